@@ -1,0 +1,10 @@
+# The one program: brasslock play | script FILE | further commands.
+file(GLOB_RECURSE BL_APP_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/app/*.cpp")
+list(FILTER BL_APP_SOURCES EXCLUDE REGEX "/src/app/main/")
+add_library(bl_app STATIC ${BL_APP_SOURCES})
+target_link_libraries(bl_app PUBLIC bl_headless bl_game bl_engine)
+if(BL_HAVE_SDL)
+  target_link_libraries(bl_app PUBLIC bl_sdl)
+endif()
+add_executable(brasslock src/app/main/main.cpp)
+target_link_libraries(brasslock PRIVATE bl_app)

@@ -1,0 +1,10 @@
+# Every bench/*.cpp is one Google Benchmark executable, run by scripts/bench.
+find_package(benchmark QUIET)
+if(benchmark_FOUND)
+  file(GLOB BL_BENCH_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp")
+  foreach(source IN LISTS BL_BENCH_SOURCES)
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(bench_${name} ${source})
+    target_link_libraries(bench_${name} PRIVATE bl_app benchmark::benchmark_main nlohmann_json::nlohmann_json)
+  endforeach()
+endif()

@@ -1,0 +1,7 @@
+#include "engine/anim/AnimatorSystem.h"
+
+namespace bl {
+
+void AnimatorSystem::update(float) {}
+
+}  // namespace bl

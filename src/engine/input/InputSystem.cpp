@@ -1,0 +1,7 @@
+#include "engine/input/InputSystem.h"
+
+namespace bl {
+
+void InputSystem::dispatch(Scene&, double) {}
+
+}  // namespace bl

@@ -1,0 +1,9 @@
+// Registers the render module's component types with the asset loader.
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ModuleRegistrations.h"
+
+namespace bl {
+
+void registerRenderComponents() {}
+
+}  // namespace bl

@@ -1,0 +1,7 @@
+#include "engine/ui/UiSystem.h"
+
+namespace bl {
+
+void UiSystem::layout(Scene&) {}
+
+}  // namespace bl
