@@ -42,6 +42,10 @@ public:
     virtual void readReference(std::string_view name, std::function<void(Node*)> assign) = 0;
     virtual void readReferenceList(std::string_view name, std::function<void(std::vector<Node*>)> assign) = 0;
 
+    // The field's JSON text as written in the asset ("" when absent), for components whose data is
+    // a nested structure they parse themselves (an animator's controller).
+    virtual void readRaw(std::string_view name, std::string& jsonText) = 0;
+
     // A problem the component itself finds in its fields (an unknown enum name, say).
     virtual void fail(std::string_view message) = 0;
 
