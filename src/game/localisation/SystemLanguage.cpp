@@ -12,11 +12,12 @@ struct LanguageSpelling {
     LanguageList language;
 };
 
-// Two- and three-letter codes, English names and native names, all in lower case.
-constexpr std::array<LanguageSpelling, 32> kSpellings = {{
+// Two- and three-letter codes, English names and native names, in lower case (ASCII letters are folded
+// before the comparison; the native Russian name is listed in both cases).
+constexpr std::array<LanguageSpelling, 33> kSpellings = {{
     {"en", LanguageList::English},      {"eng", LanguageList::English},     {"english", LanguageList::English},
     {"ru", LanguageList::Russian},      {"rus", LanguageList::Russian},     {"russian", LanguageList::Russian},
-    {"русский", LanguageList::Russian}, {"de", LanguageList::Deutsch},      {"deu", LanguageList::Deutsch},
+    {"русский", LanguageList::Russian}, {"Русский", LanguageList::Russian}, {"de", LanguageList::Deutsch},      {"deu", LanguageList::Deutsch},
     {"ger", LanguageList::Deutsch},     {"german", LanguageList::Deutsch},  {"deutsch", LanguageList::Deutsch},
     {"fr", LanguageList::French},       {"fra", LanguageList::French},      {"fre", LanguageList::French},
     {"french", LanguageList::French},   {"français", LanguageList::French}, {"francais", LanguageList::French},
@@ -33,15 +34,13 @@ bool isNameByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || byte >= 0x80;
 }
 
-// The leading word in lower case: "pt_BR.UTF-8" → "pt", "Portuguese (Brazil)" → "portuguese".
-// Upper-case Cyrillic of the native Russian name is folded too ("Русский" → "русский").
+// The leading word with ASCII letters in lower case: "pt_BR.UTF-8" → "pt", "Portuguese (Brazil)" → "portuguese".
 std::string leadingWord(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size() && !isNameByte(text[start])) ++start;
     std::string word;
     for (std::size_t i = start; i < text.size() && isNameByte(text[i]); ++i)
         word += (text[i] >= 'A' && text[i] <= 'Z') ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-    if (word.starts_with("\xD0\xA0")) word.replace(0, 2, "\xD1\x80");  // Cyrillic Р → р
     return word;
 }
 
