@@ -14,9 +14,12 @@ LogLevel& consoleLevel() {
 }
 const char* prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
     }
     return "";
 }
@@ -40,7 +43,9 @@ Log::Sink Log::setSink(Sink sink) {
 void Log::setConsoleLevel(LogLevel level) { consoleLevel() = level; }
 
 LogCapture::LogCapture() {
-    previous_ = Log::setSink([this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
+    previous_ = Log::setSink([this](LogLevel level, std::string_view text) {
+        lines_.push_back({level, std::string(text)});
+    });
 }
 
 LogCapture::~LogCapture() { Log::setSink(std::move(previous_)); }

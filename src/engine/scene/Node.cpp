@@ -33,9 +33,8 @@ void Node::refreshActiveInHierarchy() {
         return;
     }
     // Outside a scene only the flags follow; no hooks run.
-    forEachInTree([](Node& n) {
-        n.activeInHierarchy_ = n.activeSelf_ && (!n.parent_ || n.parent_->activeInHierarchy_);
-    });
+    forEachInTree(
+        [](Node& n) { n.activeInHierarchy_ = n.activeSelf_ && (!n.parent_ || n.parent_->activeInHierarchy_); });
 }
 
 int Node::siblingIndex() const {
@@ -137,7 +136,8 @@ Node* Node::findPath(std::string_view path) const {
     size_t start = 0;
     while (current && start <= path.size()) {
         const size_t slash = path.find('/', start);
-        const std::string_view segment = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+        const std::string_view segment =
+            path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
         current = current->findChild(segment);
         if (slash == std::string_view::npos) break;
         start = slash + 1;
@@ -218,7 +218,9 @@ void Node::setEulerAngles(const glm::vec3& degrees) { setRotation(quatFromEuler(
 
 glm::vec3 Node::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
-glm::vec3 Node::transformPoint(const glm::vec3& local) const { return glm::vec3(localToWorld() * glm::vec4(local, 1.0f)); }
+glm::vec3 Node::transformPoint(const glm::vec3& local) const {
+    return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+}
 
 glm::vec3 Node::inverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
@@ -236,7 +238,8 @@ Component* Node::addComponent(std::unique_ptr<Component> component) {
 }
 
 void Node::destroyComponent(Component* component) {
-    auto it = std::find_if(components_.begin(), components_.end(), [component](auto& c) { return c.get() == component; });
+    auto it =
+        std::find_if(components_.begin(), components_.end(), [component](auto& c) { return c.get() == component; });
     if (it == components_.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);

@@ -49,7 +49,7 @@ public:
     // Moves this node under parent (nullptr: the scene's top level). With worldPositionStays the
     // world placement is kept; otherwise the local placement is kept.
     void setParent(Node* parent, bool worldPositionStays = true);
-    bool isChildOf(const Node* ancestor) const;  // true for the node itself too
+    bool isChildOf(const Node* ancestor) const;    // true for the node itself too
     Node* findChild(std::string_view name) const;  // a direct child with exactly that name
     // Depth first, parent before children, inactive nodes included.
     Node* findDescendant(std::string_view name) const;

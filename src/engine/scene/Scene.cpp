@@ -198,8 +198,10 @@ void Scene::runStarts() {
     for (auto& h : due) {
         Behaviour* b = h.get();
         if (!b || b->started_ || b->destroyed_) continue;
-        if (b->isActiveAndEnabled()) ready.push_back(b);
-        else pendingStarts_.push_back(h);  // starts when it is first enabled
+        if (b->isActiveAndEnabled())
+            ready.push_back(b);
+        else
+            pendingStarts_.push_back(h);  // starts when it is first enabled
     }
     std::stable_sort(ready.begin(), ready.end(), [](const Behaviour* a, const Behaviour* b) {
         if (a->startPriority() != b->startPriority()) return a->startPriority() < b->startPriority();
@@ -233,8 +235,10 @@ void Behaviour::setEnabled(bool enabled) {
     enabled_ = enabled;
     Node* n = node();
     if (!n || !n->scene() || !awoken_ || !n->activeInHierarchy()) return;
-    if (enabled) n->scene()->enable(*this);
-    else n->scene()->disable(*this);
+    if (enabled)
+        n->scene()->enable(*this);
+    else
+        n->scene()->disable(*this);
 }
 
 }  // namespace bl
