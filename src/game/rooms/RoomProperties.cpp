@@ -1,0 +1,32 @@
+#include "game/rooms/RoomProperties.h"
+
+namespace bl {
+
+void RoomProperties::parseNameProperties(std::string_view value) {
+    // Object names are plain ASCII, so characters and UTF-16 code units are the same here.
+    if (value.size() > 5 && value[4] == '_') {
+        Name = std::string(value.substr(NAME_POS));
+        Staf = std::string(value.substr(STAF_POS, 1));
+        Side = std::string(value.substr(SIDE_POS, 2));
+        return;
+    }
+    Name = std::string(value);
+    Staf = "x";
+    Side = STATE_CENTRAL;
+}
+
+const char* rotatePositionName(ROOM_ROTATE_POSITIONS position) {
+    switch (position) {
+        case ROOM_ROTATE_POSITIONS::FRONT:
+            return "FRONT";
+        case ROOM_ROTATE_POSITIONS::RIGHT:
+            return "RIGHT";
+        case ROOM_ROTATE_POSITIONS::BACK:
+            return "BACK";
+        case ROOM_ROTATE_POSITIONS::LEFT:
+            return "LEFT";
+    }
+    return "FRONT";
+}
+
+}  // namespace bl
