@@ -58,6 +58,10 @@ const std::vector<const char*>& GameModel::HintKeys() {
     return keys;
 }
 
+void GameModel::connectWords() {
+    Words::setContext([] { return Instance().CurrentLanguage(); }, [] { return Instance().CurrentRoom(); });
+}
+
 void GameModel::SetIsFirstStart(bool value) {
     if (isFirstStart_) isFirstStart_ = value;
 }

@@ -64,6 +64,9 @@ public:
     void InitByDefault();
     void ResetGameProgress();
 
+    // Makes the word tables read the language and the current room of this process's model.
+    static void connectWords();
+
     // The 47 hint keys in catalogue order ("TutorialHint" first).
     static const std::vector<const char*>& HintKeys();
 

@@ -5,7 +5,10 @@
 // (BL_TEXT_LANGUAGE) and picks that folder's files through BL_TEXT_FILE.
 #define BL_TEXT_QUOTE(path) #path
 #define BL_TEXT_PATH(path) BL_TEXT_QUOTE(path)
+// Spaces inside the path would end up in the quoted file name, so the formatter keeps off it.
+// clang-format off
 #define BL_TEXT_FILE(language, group) BL_TEXT_PATH(game/localisation/text/language/group.inc)
+// clang-format on
 
 namespace bl::text {
 
@@ -40,10 +43,12 @@ namespace bl::text {
 namespace {
 
 // One group: the same file in every language folder, in LanguageList order.
-#define BL_TEXT_GROUP(name, file) \
-    GroupSource { name, {en::file, ru::file, de::file, fr::file, pt::file, it::file, es::file} }
+#define BL_TEXT_GROUP(name, file)                                                      \
+    GroupSource {                                                                      \
+        name, { en::file, ru::file, de::file, fr::file, pt::file, it::file, es::file } \
+    }
 
-const GroupSource kSources[] = {
+constexpr GroupSource kSources[] = {
     BL_TEXT_GROUP("NamedWords", NamedWords),
     BL_TEXT_GROUP("HintShortWords", HintShortWords),
     BL_TEXT_GROUP("HintFullWords", HintFullWords),

@@ -1,7 +1,6 @@
 // Maps the device's language setting to the game language it gets at the first start.
 #include "game/localisation/SystemLanguage.h"
 
-#include <array>
 #include <string>
 
 namespace bl {
@@ -14,19 +13,25 @@ struct LanguageSpelling {
 
 // Two- and three-letter codes, English names and native names, in lower case (ASCII letters are folded
 // before the comparison; the native Russian name is listed in both cases).
-constexpr std::array<LanguageSpelling, 33> kSpellings = {{
-    {"en", LanguageList::English},      {"eng", LanguageList::English},     {"english", LanguageList::English},
-    {"ru", LanguageList::Russian},      {"rus", LanguageList::Russian},     {"russian", LanguageList::Russian},
-    {"русский", LanguageList::Russian}, {"Русский", LanguageList::Russian}, {"de", LanguageList::Deutsch},      {"deu", LanguageList::Deutsch},
-    {"ger", LanguageList::Deutsch},     {"german", LanguageList::Deutsch},  {"deutsch", LanguageList::Deutsch},
-    {"fr", LanguageList::French},       {"fra", LanguageList::French},      {"fre", LanguageList::French},
-    {"french", LanguageList::French},   {"français", LanguageList::French}, {"francais", LanguageList::French},
-    {"pt", LanguageList::Portugues},    {"por", LanguageList::Portugues},   {"portuguese", LanguageList::Portugues},
+constexpr LanguageSpelling kSpellings[] = {
+    {"en", LanguageList::English},          {"eng", LanguageList::English},
+    {"english", LanguageList::English},     {"ru", LanguageList::Russian},
+    {"rus", LanguageList::Russian},         {"russian", LanguageList::Russian},
+    {"русский", LanguageList::Russian},     {"Русский", LanguageList::Russian},
+    {"de", LanguageList::Deutsch},          {"deu", LanguageList::Deutsch},
+    {"ger", LanguageList::Deutsch},         {"german", LanguageList::Deutsch},
+    {"deutsch", LanguageList::Deutsch},     {"fr", LanguageList::French},
+    {"fra", LanguageList::French},          {"fre", LanguageList::French},
+    {"french", LanguageList::French},       {"français", LanguageList::French},
+    {"francais", LanguageList::French},     {"pt", LanguageList::Portugues},
+    {"por", LanguageList::Portugues},       {"portuguese", LanguageList::Portugues},
     {"português", LanguageList::Portugues}, {"portugues", LanguageList::Portugues},
-    {"it", LanguageList::Italian},      {"ita", LanguageList::Italian},     {"italian", LanguageList::Italian},
-    {"italiano", LanguageList::Italian}, {"es", LanguageList::Spanish},     {"spa", LanguageList::Spanish},
-    {"spanish", LanguageList::Spanish}, {"español", LanguageList::Spanish}, {"espanol", LanguageList::Spanish},
-}};
+    {"it", LanguageList::Italian},          {"ita", LanguageList::Italian},
+    {"italian", LanguageList::Italian},     {"italiano", LanguageList::Italian},
+    {"es", LanguageList::Spanish},          {"spa", LanguageList::Spanish},
+    {"spanish", LanguageList::Spanish},     {"español", LanguageList::Spanish},
+    {"espanol", LanguageList::Spanish},
+};
 
 // Letters of a name: ASCII letters and every byte of a multi-byte UTF-8 letter.
 bool isNameByte(char c) {

@@ -15,7 +15,7 @@ struct TextEntry {
 };
 
 struct GroupSource {
-    std::string_view name;                                        // "WorkshopRoom_words"
+    std::string_view name;                                         // "WorkshopRoom_words"
     std::array<std::span<const TextEntry>, kLanguageCount> texts;  // in LanguageList order
 };
 

@@ -68,9 +68,15 @@ void buildGroup(const GroupSource& source, BuiltTables& tables) {
 std::string TextProblem::describe() const {
     std::string what;
     switch (kind) {
-        case Kind::MissingText: what = " has no text for "; break;
-        case Kind::EmptyText: what = " has an empty text for "; break;
-        case Kind::DuplicateKey: what = " holds twice the key "; break;
+        case Kind::MissingText:
+            what = " has no text for ";
+            break;
+        case Kind::EmptyText:
+            what = " has an empty text for ";
+            break;
+        case Kind::DuplicateKey:
+            what = " holds twice the key ";
+            break;
     }
     return std::string(languageName(language)) + what + "\"" + key + "\" in " + group;
 }

@@ -107,7 +107,9 @@ const std::string& Words::local(std::string_view itemName, std::string_view room
     return noText();
 }
 
-LanguageList Words::GetSystemLang(std::string_view deviceLanguage) { return SystemLanguage::fromDevice(deviceLanguage); }
+LanguageList Words::GetSystemLang(std::string_view deviceLanguage) {
+    return SystemLanguage::fromDevice(deviceLanguage);
+}
 
 const WordArray& Words::named(std::string_view field) {
     static const WordArray none;

@@ -11,9 +11,15 @@
 namespace bl {
 
 class Words {
+    // These build the tables on the first call (from any of them), so the members below are usable in every
+    // translation unit that includes this header, even from its own static initialisers.
+    static const WordArray& named(std::string_view field);
+    static const WordGroup& group(std::string_view name);
+    static const RoomWordGroups& rooms();
+
 public:
-    using LanguageSource = std::function<int()>;         // the saved record's current language
-    using RoomSource = std::function<std::string()>;     // the saved record's current room asset name
+    using LanguageSource = std::function<int()>;      // the saved record's current language
+    using RoomSource = std::function<std::string()>;  // the saved record's current room asset name
 
     // Where the lookups read the current language and room, at every call. An empty source means
     // English and "" respectively, which is also the state before the first call.
@@ -79,13 +85,6 @@ public:
 
     // The twelve room groups by room asset name ("WorkshopRoom").
     inline static const RoomWordGroups& AllRooms = rooms();
-
-private:
-    // These build the tables on the first call (from any of them), so the members above are usable in
-    // every translation unit that includes this header, even from its own static initialisers.
-    static const WordArray& named(std::string_view field);
-    static const WordGroup& group(std::string_view name);
-    static const RoomWordGroups& rooms();
 };
 
 }  // namespace bl
