@@ -9,6 +9,7 @@
 namespace bl {
 
 void Camera::readFields(FieldReader& reader) {
+    reader.read("enabled", enabled_);
     reader.read("orthographicSize", orthographicSize);
     reader.read("nearClip", nearClip);
     reader.read("farClip", farClip);
@@ -70,8 +71,18 @@ Ray Camera::screenPointToRay(const glm::vec2& pixel) const {
 Camera* Camera::main() {
     Engine* engine = Engine::currentOrNull();
     if (!engine) return nullptr;
+    // Picking asks for the camera on every touch; a search by name walks the whole scene, so the last
+    // answer is kept while it is still the camera on a node of that name in this scene.
+    static Handle<Camera> remembered;
+    if (Camera* c = remembered.get())
+        if (c->node() && c->node()->scene() == &engine->scene() && c->node()->name() == "MainCamera" &&
+            c->node()->getComponent<Camera>() == c)
+            return c;
     if (Node* n = engine->scene().find("MainCamera"))
-        if (auto* c = n->getComponent<Camera>()) return c;
+        if (auto* c = n->getComponent<Camera>()) {
+            remembered = c;
+            return c;
+        }
     return engine->scene().root().getComponentInChildren<Camera>(false);
 }
 

@@ -180,6 +180,7 @@ void Node::setLocalPosition(const glm::vec3& position) {
 }
 void Node::setLocalRotation(const glm::quat& rotation) {
     localRotation_ = glm::normalize(rotation);
+    eulerHintValid_ = false;
     worldDirty_ = false;
     markTransformDirty();
 }
@@ -188,8 +189,12 @@ void Node::setLocalScale(const glm::vec3& scale) {
     worldDirty_ = false;
     markTransformDirty();
 }
-glm::vec3 Node::localEulerAngles() const { return eulerFromQuat(localRotation_); }
-void Node::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(quatFromEuler(degrees)); }
+glm::vec3 Node::localEulerAngles() const { return eulerHintValid_ ? eulerHint_ : eulerFromQuat(localRotation_); }
+void Node::setLocalEulerAngles(const glm::vec3& degrees) {
+    setLocalRotation(quatFromEuler(degrees));
+    eulerHint_ = {normalizeAngle(degrees.x), normalizeAngle(degrees.y), normalizeAngle(degrees.z)};
+    eulerHintValid_ = true;
+}
 
 const glm::mat4& Node::localToWorld() const {
     if (worldDirty_) {
@@ -215,6 +220,16 @@ void Node::setRotation(const glm::quat& rotation) {
 
 glm::vec3 Node::eulerAngles() const { return eulerFromQuat(rotation()); }
 void Node::setEulerAngles(const glm::vec3& degrees) { setRotation(quatFromEuler(degrees)); }
+
+void Node::copyLocalTransformFrom(const Node& other) {
+    localPosition_ = other.localPosition_;
+    localRotation_ = other.localRotation_;
+    localScale_ = other.localScale_;
+    eulerHint_ = other.eulerHint_;
+    eulerHintValid_ = other.eulerHintValid_;
+    worldDirty_ = false;
+    markTransformDirty();
+}
 
 glm::vec3 Node::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 

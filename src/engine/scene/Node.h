@@ -58,6 +58,8 @@ public:
     std::string path() const;  // names from the top level down, joined by '/'
     Scene* scene() const { return scene_; }
     bool isDestroyPending() const { return destroyPending_; }
+    // Part of a dormant copy (the warm-up room): built, drawn, but no behaviour of it runs.
+    bool isDormant() const { return dormant_; }
 
     // --- transform
     const glm::vec3& localPosition() const { return localPosition_; }
@@ -76,6 +78,8 @@ public:
     glm::vec3 eulerAngles() const;
     void setEulerAngles(const glm::vec3& degrees);
     glm::vec3 lossyScale() const;
+    // Local position, rotation (with its Euler reading) and scale of another node.
+    void copyLocalTransformFrom(const Node& other);
 
     const glm::mat4& localToWorld() const;
     glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
@@ -167,6 +171,10 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    // The Euler angles last given, read back as given while the rotation is unchanged (so 170° about x
+    // reads 170°, not its flipped twin).
+    glm::vec3 eulerHint_{0.0f};
+    bool eulerHintValid_ = true;
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool worldDirty_ = true;
 };

@@ -20,9 +20,7 @@ std::unique_ptr<Node> cloneNode(const Node& source, ReferenceMap& map, std::vect
     copy->setTag(source.tag());
     copy->setLayer(source.layer());
     copy->setActive(source.activeSelf());
-    copy->setLocalPosition(source.localPosition());
-    copy->setLocalRotation(source.localRotation());
-    copy->setLocalScale(source.localScale());
+    copy->copyLocalTransformFrom(source);
     for (auto& component : source.components()) {
         std::unique_ptr<Component> clone = component->clone();
         map.add(component.get(), clone.get());
