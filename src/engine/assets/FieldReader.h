@@ -5,8 +5,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -62,6 +64,22 @@ public:
     }
     void read(std::string_view name, std::vector<Handle<Node>>& out) {
         readReferenceList(name, [&out](std::vector<Node*> nodes) { out.assign(nodes.begin(), nodes.end()); });
+    }
+    // An enum written by name: readEnum("side", side, {{"Left", Side::Left}, {"Right", Side::Right}}).
+    template <class E>
+    void readEnum(std::string_view name, E& out, std::initializer_list<std::pair<std::string_view, E>> names) {
+        if (!has(name)) return;
+        std::string text;
+        read(name, text);
+        std::string known;
+        for (const auto& [label, value] : names) {
+            if (label == text) {
+                out = value;
+                return;
+            }
+            known += (known.empty() ? "" : ", ") + std::string(label);
+        }
+        fail("field \"" + std::string(name) + "\": unknown value \"" + text + "\" (expected one of: " + known + ")");
     }
     template <class T>
     void readComponents(std::string_view name, std::vector<Handle<T>>& out) {

@@ -1,0 +1,165 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <string_view>
+
+namespace bl {
+namespace {
+
+// A whole decimal number in [min, max], or nullopt.
+std::optional<uint64_t> wholeNumber(std::string_view text, uint64_t min, uint64_t max) {
+    uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || value < min || value > max)
+        return std::nullopt;
+    return value;
+}
+
+std::string parseScreen(const std::string& text, AppOptions& options) {
+    const size_t x = text.find('x');
+    const auto width =
+        x == std::string::npos ? std::nullopt : wholeNumber(std::string_view(text).substr(0, x), 1, 16384);
+    const auto height =
+        x == std::string::npos ? std::nullopt : wholeNumber(std::string_view(text).substr(x + 1), 1, 16384);
+    if (!width || !height) return "--screen wants WIDTHxHEIGHT in pixels, e.g. 1280x720, not \"" + text + "\"";
+    options.screen = {static_cast<int>(*width), static_cast<int>(*height)};
+    return {};
+}
+
+std::string parseTime(const std::string& text, AppOptions& options) {
+    const std::string_view t(text);
+    const size_t first = t.find(':');
+    const size_t second = first == std::string_view::npos ? first : t.find(':', first + 1);
+    std::optional<uint64_t> hour, minute, secondValue;
+    if (second != std::string_view::npos) {
+        hour = wholeNumber(t.substr(0, first), 0, 23);
+        minute = wholeNumber(t.substr(first + 1, second - first - 1), 0, 59);
+        secondValue = wholeNumber(t.substr(second + 1), 0, 59);
+    }
+    if (!hour || !minute || !secondValue) return "--time wants HH:MM:SS, e.g. 09:05:03, not \"" + text + "\"";
+    DeviceTime time;  // the date of a headless run is fixed
+    time.year = 2026, time.month = 1, time.day = 15;
+    time.hour = static_cast<int>(*hour), time.minute = static_cast<int>(*minute);
+    time.second = static_cast<int>(*secondValue);
+    options.time = time;
+    return {};
+}
+
+std::string parseSeed(const std::string& text, AppOptions& options) {
+    const auto seed = wholeNumber(text, 0, UINT64_MAX);
+    if (!seed) return "--seed wants a whole number, not \"" + text + "\"";
+    options.seed = *seed;
+    return {};
+}
+
+std::string nonEmpty(const std::string& name, const std::string& text) {
+    return text.empty() ? name + " wants a value" : std::string();
+}
+
+struct Option {
+    std::string_view name;
+    bool takesValue;
+    std::function<std::string(const std::string& value, AppOptions&)> apply;  // "" or what is wrong
+};
+
+const std::vector<Option>& optionTable() {
+    static const std::vector<Option> table = {
+        {"--save-dir", true,
+         [](const std::string& v, AppOptions& o) { return o.saveDir = v, nonEmpty("--save-dir", v); }},
+        {"--fresh-save", false, [](const std::string&, AppOptions& o) { return o.freshSave = true, std::string(); }},
+        {"--lang", true, [](const std::string& v, AppOptions& o) { return o.language = v, nonEmpty("--lang", v); }},
+        {"--seed", true, parseSeed},
+        {"--assets", true,
+         [](const std::string& v, AppOptions& o) { return o.assetsDir = v, nonEmpty("--assets", v); }},
+        {"--screen", true, parseScreen},
+        {"--time", true, parseTime},
+        {"--scene", true, [](const std::string& v, AppOptions& o) { return o.scene = v, nonEmpty("--scene", v); }},
+        {"--help", false,
+         [](const std::string&, AppOptions& o) { return o.command = AppOptions::Command::Help, std::string(); }},
+        {"-h", false,
+         [](const std::string&, AppOptions& o) { return o.command = AppOptions::Command::Help, std::string(); }},
+    };
+    return table;
+}
+
+const Option* findOption(std::string_view name) {
+    for (const Option& option : optionTable())
+        if (option.name == name) return &option;
+    return nullptr;
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, const std::string& defaultAssetsDir) {
+    Result result;
+    result.options.assetsDir = defaultAssetsDir;
+    std::vector<std::string> positional;
+    bool help = false;
+    for (size_t i = 0; i < args.size() && result.ok(); ++i) {
+        const std::string& word = args[i];
+        if (word.size() < 2 || word[0] != '-') {
+            positional.push_back(word);
+            continue;
+        }
+        const size_t equals = word.find('=');
+        const std::string name = word.substr(0, equals);
+        const Option* option = findOption(name);
+        if (!option) {
+            result.error = "unknown option " + name;
+        } else if (!option->takesValue) {
+            if (equals != std::string::npos)
+                result.error = name + " takes no value";
+            else
+                result.error = option->apply({}, result.options);
+        } else if (equals != std::string::npos) {
+            result.error = option->apply(word.substr(equals + 1), result.options);
+        } else if (i + 1 >= args.size()) {
+            result.error = name + " wants a value";
+        } else {
+            result.error = option->apply(args[++i], result.options);
+        }
+        help = help || result.options.command == AppOptions::Command::Help;
+    }
+    if (!result.ok()) return result;
+    if (help) {
+        result.options.command = AppOptions::Command::Help;
+        return result;
+    }
+
+    const std::string command = positional.empty() ? "play" : positional[0];
+    size_t expected = 1;
+    if (command == "play") {
+        result.options.command = AppOptions::Command::Play;
+    } else if (command == "help") {
+        result.options.command = AppOptions::Command::Help;
+    } else if (command == "script") {
+        result.options.command = AppOptions::Command::Script;
+        if (positional.size() < 2) return result.error = "script wants a FILE to run", result;
+        result.options.scriptFile = positional[1];
+        expected = 2;
+    } else {
+        return result.error = "unknown command " + command, result;
+    }
+    if (positional.size() > expected) result.error = "unexpected argument " + positional[expected];
+    return result;
+}
+
+std::string CommandLine::usage() {
+    return "usage: brasslock [play] [options]        the game in a window\n"
+           "       brasslock script FILE [options]   the game headless, driven by a play script\n"
+           "       brasslock --help\n"
+           "options:\n"
+           "  --save-dir DIR   where the save store lives (play: the user's data folder;\n"
+           "                   script: a new temporary folder, removed afterwards)\n"
+           "  --fresh-save     empty the save folder first\n"
+           "  --lang CODE      the device language for a first start (en, de, fr, it, pt, ru, es, …)\n"
+           "  --seed N         the seed of the random streams (default 1)\n"
+           "  --assets DIR     the assets folder (default: the one built in)\n"
+           "  --screen WxH     the virtual screen of a headless run (default 1280x720)\n"
+           "  --time HH:MM:SS  the local time a headless run starts at (the date is 2026-01-15)\n"
+           "  --scene PATH     the scene to load: an asset path, or a .json file (default " +
+           std::string(AppOptions::gameScene) + ")\n";
+}
+
+}  // namespace bl

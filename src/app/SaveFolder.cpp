@@ -1,0 +1,39 @@
+#include "app/SaveFolder.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/headless/TemporaryFolder.h"
+
+namespace bl {
+namespace fs = std::filesystem;
+
+SaveFolder::SaveFolder(const std::optional<std::string>& given, bool fresh) {
+    if (!given) {
+        temporary_ = std::make_unique<TemporaryFolder>("saves");
+        path_ = temporary_->path();
+        if (path_.empty()) problem_ = "cannot create a temporary save folder";
+        return;
+    }
+    path_ = *given;
+    if (!fresh) return;
+    std::error_code error;
+    if (fs::equivalent(path_, fs::path(path_).root_path(), error)) {
+        problem_ = "--fresh-save will not empty " + path_;
+        return;
+    }
+    fs::create_directories(path_, error);
+    for (const auto& entry : fs::directory_iterator(path_, error)) {
+        std::error_code removeError;
+        fs::remove_all(entry.path(), removeError);
+        if (removeError) {
+            problem_ = "cannot empty " + path_ + ": " + removeError.message();
+            return;
+        }
+    }
+    if (error) problem_ = "cannot use the save folder " + path_ + ": " + error.message();
+}
+
+SaveFolder::~SaveFolder() = default;
+
+}  // namespace bl

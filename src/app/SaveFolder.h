@@ -1,0 +1,29 @@
+// The save folder of a run: the one given with --save-dir, or a temporary one for a scripted run
+// (a script must never touch a player's saved game by accident), emptied first with --fresh-save.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace bl {
+
+class TemporaryFolder;
+
+class SaveFolder {
+public:
+    // Empties given (creating it when missing) when fresh; uses a temporary folder when none is given.
+    SaveFolder(const std::optional<std::string>& given, bool fresh);
+    ~SaveFolder();
+
+    const std::string& path() const { return path_; }
+    // Empty when the folder is usable, else why not.
+    const std::string& problem() const { return problem_; }
+
+private:
+    std::unique_ptr<TemporaryFolder> temporary_;
+    std::string path_;
+    std::string problem_;
+};
+
+}  // namespace bl

@@ -1,0 +1,333 @@
+// Group levels, voice bookkeeping and the mix itself (linear-interpolation resampling for pitch).
+#include "engine/audio/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/Decibels.h"
+#include "engine/core/Log.h"
+
+namespace bl {
+namespace {
+
+constexpr float kMaxPitch = 16.0f;
+// A long session keeps the newest records only.
+constexpr size_t kPlayLogLimit = 8192;
+// Streamed clips (music) are rendered this far ahead of playback, by the thread that pulls the mix,
+// doing at most kStreamWorkSeconds of work per pull so no single pull takes long. A track whose start is
+// not ready yet waits in silence, so it starts a moment late rather than stalling the sound.
+constexpr double kStreamLookaheadSeconds = 1.0;
+constexpr double kStreamWorkSeconds = 0.5;
+
+double engineTime() {
+    Engine* engine = Engine::currentOrNull();
+    return engine ? engine->time() : 0.0;
+}
+
+}  // namespace
+
+AudioMixer::AudioMixer() {
+    addGroup("Game", "", "GameVolume");
+    addGroup("Music", "Game", "MusicVolume");
+    addGroup("SFX", "Game", "SFXVolume");
+    addGroup("Ambience", "Game", "AmbienceVolume");
+    addGroup("UI", "Game", "UIVolume");
+}
+
+AudioMixer::~AudioMixer() { attach(nullptr); }
+
+// --- groups
+
+void AudioMixer::addGroup(std::string name, std::string_view parent, std::string parameter) {
+    std::lock_guard lock(mutex_);
+    Group group{std::move(name), parent.empty() ? -1 : findGroup(parent), std::move(parameter), 0.0f};
+    if (!parent.empty() && group.parent < 0)
+        Log::warning("Mixer group " + group.name + ": no parent group " + std::string(parent));
+    groups_.push_back(std::move(group));
+    groupGains_.reserve(groups_.size());
+}
+
+int AudioMixer::findGroup(std::string_view name) const {
+    for (size_t i = 0; i < groups_.size(); ++i)
+        if (groups_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+bool AudioMixer::hasGroup(std::string_view group) const {
+    std::lock_guard lock(mutex_);
+    return findGroup(group) >= 0;
+}
+
+bool AudioMixer::setFloat(std::string_view parameter, float decibels) {
+    std::lock_guard lock(mutex_);
+    for (auto& group : groups_)
+        if (!group.parameter.empty() && group.parameter == parameter) {
+            group.decibels = decibels;
+            return true;
+        }
+    Log::warning("Mixer has no exposed parameter " + std::string(parameter));
+    return false;
+}
+
+bool AudioMixer::getFloat(std::string_view parameter, float& decibels) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& group : groups_)
+        if (!group.parameter.empty() && group.parameter == parameter) {
+            decibels = group.decibels;
+            return true;
+        }
+    return false;
+}
+
+void AudioMixer::computeGroupGains(std::vector<float>& gains) const {
+    gains.resize(groups_.size());
+    for (size_t i = 0; i < groups_.size(); ++i)  // parents are always added before their children
+        gains[i] = decibelsToGain(groups_[i].decibels) * (groups_[i].parent >= 0 ? gains[groups_[i].parent] : 1.0f);
+}
+
+float AudioMixer::groupGain(std::string_view group) const {
+    std::lock_guard lock(mutex_);
+    int index = findGroup(group);
+    if (index < 0) return 0.0f;
+    std::vector<float> gains;
+    computeGroupGains(gains);
+    return gains[index];
+}
+
+int AudioMixer::resolveGroup(const std::string& name) {
+    if (name.empty()) return 0;
+    int index = findGroup(name);
+    if (index >= 0) return index;
+    if (warnedGroups_.insert(name).second)
+        Log::warning("Mixer has no group " + name + "; the sound plays through " + groups_[0].name);
+    return 0;
+}
+
+// --- output
+
+void AudioMixer::attach(AudioDevice* device) {
+    // The device's callback takes the mixer lock, so start and stop it without holding the lock.
+    if (device_) device_->stop();
+    device_ = device;
+    if (!device_) return;
+    setOutputSampleRate(device_->sampleRate());
+    device_->start([this](float* out, int frames) { render(out, frames); });
+}
+
+void AudioMixer::setOutputSampleRate(int sampleRate) {
+    std::lock_guard lock(mutex_);
+    if (sampleRate > 0) outputRate_ = sampleRate;
+}
+
+int AudioMixer::outputSampleRate() const {
+    std::lock_guard lock(mutex_);
+    return outputRate_;
+}
+
+void AudioMixer::render(float* out, int frames) {
+    if (frames <= 0) return;
+    std::memset(out, 0, sizeof(float) * 2 * frames);
+    streamAhead(frames);
+    std::lock_guard lock(mutex_);
+    computeGroupGains(groupGains_);  // capacity kept between calls: no allocation on the audio thread
+    for (auto& voice : voices_)
+        if (voice.playing) mixVoice(voice, groupGains_[voice.group], out, frames);
+    for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void AudioMixer::streamAhead(int frames) {
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& voice : voices_) {
+            if (!voice.playing || !voice.clip->streamed()) continue;
+            const AudioClip& clip = *voice.clip;
+            const double step = std::clamp(voice.settings.pitch, 0.0f, kMaxPitch) * clip.sampleRate() / outputRate_;
+            const auto until = static_cast<int64_t>(voice.position + step * frames) + 2 +
+                               static_cast<int64_t>(kStreamLookaheadSeconds * clip.sampleRate());
+            if (clip.renderedFrames() < std::min(until, clip.frames())) streamJobs_.push_back({voice.clip, until});
+        }
+    }
+    // Rendering happens outside the lock, so the main thread is never kept waiting for it.
+    for (const auto& job : streamJobs_)
+        job.clip->renderSome(job.until, static_cast<int64_t>(kStreamWorkSeconds * job.clip->sampleRate()) + 2 * frames);
+    streamJobs_.clear();
+}
+
+void AudioMixer::mixVoice(Voice& voice, float groupGain, float* out, int frames) {
+    const AudioClip& clip = *voice.clip;
+    const int64_t length = clip.frames();
+    if (length == 0) {
+        voice.playing = false;
+        return;
+    }
+    const VoiceSettings& s = voice.settings;
+    const double step = std::clamp(s.pitch, 0.0f, kMaxPitch) * clip.sampleRate() / outputRate_;
+    const auto needed = std::min<int64_t>(length, static_cast<int64_t>(voice.position + step * frames) + 2);
+    if (clip.renderedFrames() < needed) return;  // a streamed clip not rendered this far yet: wait
+
+    const float gain = s.volume * s.spatialGain * groupGain;
+    const float targetLeft = gain * std::min(1.0f, 1.0f - s.pan);
+    const float targetRight = gain * std::min(1.0f, 1.0f + s.pan);
+    if (voice.fresh) {
+        voice.gainLeft = targetLeft;
+        voice.gainRight = targetRight;
+        voice.fresh = false;
+    }
+    // Ramp the gain across the block so fades and pans move smoothly instead of in steps.
+    const float stepLeft = (targetLeft - voice.gainLeft) / frames;
+    const float stepRight = (targetRight - voice.gainRight) / frames;
+    const float* data = clip.data();
+    const int channels = clip.channels();
+    const int64_t rendered = clip.renderedFrames();
+    double position = voice.position;
+    float gainLeft = voice.gainLeft, gainRight = voice.gainRight;
+    for (int i = 0; i < frames; ++i) {
+        gainLeft += stepLeft;
+        gainRight += stepRight;
+        const int64_t i0 = static_cast<int64_t>(position);
+        int64_t i1 = i0 + 1;
+        if (i1 >= length) i1 = s.loop ? 0 : -1;
+        const float frac = static_cast<float>(position - static_cast<double>(i0));
+        auto at = [&](int64_t frame, int channel) {
+            return frame >= 0 && frame < rendered ? data[frame * channels + channel] : 0.0f;
+        };
+        const float left0 = at(i0, 0), left1 = at(i1, 0);
+        const float left = left0 + (left1 - left0) * frac;
+        float right = left;
+        if (channels == 2) {
+            const float right0 = at(i0, 1), right1 = at(i1, 1);
+            right = right0 + (right1 - right0) * frac;
+        }
+        out[2 * i] += left * gainLeft;
+        out[2 * i + 1] += right * gainRight;
+        position += step;
+        if (position >= static_cast<double>(length)) {
+            if (!s.loop) {
+                voice.playing = false;
+                break;
+            }
+            position = std::fmod(position, static_cast<double>(length));
+        }
+    }
+    voice.position = position;
+    voice.gainLeft = targetLeft;
+    voice.gainRight = targetRight;
+}
+
+// --- voices
+
+bool AudioMixer::validVoice(int voice) const {
+    return voice >= 0 && voice < static_cast<int>(voices_.size()) && voices_[voice].inUse;
+}
+
+int AudioMixer::createVoice() {
+    std::lock_guard lock(mutex_);
+    int id;
+    if (!freeVoices_.empty()) {
+        id = freeVoices_.back();
+        freeVoices_.pop_back();
+    } else {
+        id = static_cast<int>(voices_.size());
+        voices_.emplace_back();
+    }
+    voices_[id] = Voice{};
+    voices_[id].inUse = true;
+    return id;
+}
+
+void AudioMixer::releaseVoice(int voice) {
+    std::shared_ptr<const AudioClip> last;  // freed after the lock, never on the audio thread's watch
+    {
+        std::lock_guard lock(mutex_);
+        if (!validVoice(voice)) return;
+        last = std::move(voices_[voice].clip);
+        voices_[voice] = Voice{};
+        freeVoices_.push_back(voice);
+    }
+}
+
+void AudioMixer::applySettings(Voice& voice, const VoiceSettings& settings) {
+    voice.settings = settings;
+    voice.group = resolveGroup(settings.group);
+}
+
+void AudioMixer::play(int voice, std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) {
+    if (!clip) return;
+    std::shared_ptr<const AudioClip> previous;
+    {
+        std::lock_guard lock(mutex_);
+        if (!validVoice(voice)) return;
+        if (playLog_.size() >= kPlayLogLimit) playLog_.erase(playLog_.begin(), playLog_.begin() + kPlayLogLimit / 2);
+        playLog_.push_back(
+            {clip->name(), clock_ ? clock_() : engineTime(), settings.group, settings.volume, settings.pitch});
+        Voice& v = voices_[voice];
+        previous = std::move(v.clip);
+        v.clip = std::move(clip);
+        applySettings(v, settings);
+        v.position = 0.0;
+        v.playing = true;
+        v.fresh = true;
+    }
+}
+
+void AudioMixer::update(int voice, const VoiceSettings& settings) {
+    std::lock_guard lock(mutex_);
+    if (validVoice(voice)) applySettings(voices_[voice], settings);
+}
+
+void AudioMixer::stop(int voice) {
+    std::lock_guard lock(mutex_);
+    if (validVoice(voice)) voices_[voice].playing = false;
+}
+
+bool AudioMixer::isPlaying(int voice) const {
+    std::lock_guard lock(mutex_);
+    return validVoice(voice) && voices_[voice].playing;
+}
+
+double AudioMixer::playbackTime(int voice) const {
+    std::lock_guard lock(mutex_);
+    if (!validVoice(voice) || !voices_[voice].playing) return 0.0;
+    return voices_[voice].position / voices_[voice].clip->sampleRate();
+}
+
+int AudioMixer::playingCount() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.playing; }));
+}
+
+// --- clips by name (main thread only: the provider may render)
+
+void AudioMixer::setClipProvider(ClipProvider provider) { clipProvider_ = std::move(provider); }
+
+std::shared_ptr<const AudioClip> AudioMixer::findClip(std::string_view name) const {
+    return clipProvider_ ? clipProvider_(name) : nullptr;
+}
+
+// --- play log
+
+void AudioMixer::setClock(Clock clock) {
+    std::lock_guard lock(mutex_);
+    clock_ = std::move(clock);
+}
+
+std::vector<PlayRecord> AudioMixer::playLog() const {
+    std::lock_guard lock(mutex_);
+    return playLog_;
+}
+
+bool AudioMixer::wasPlayed(std::string_view clip) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(playLog_.begin(), playLog_.end(), [clip](const PlayRecord& r) { return r.clip == clip; });
+}
+
+void AudioMixer::clearPlayLog() {
+    std::lock_guard lock(mutex_);
+    playLog_.clear();
+}
+
+}  // namespace bl

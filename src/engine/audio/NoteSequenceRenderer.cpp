@@ -1,0 +1,84 @@
+// Voices start on their frame, play across block boundaries and leave when silent.
+#include "engine/audio/NoteSequenceRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace bl {
+namespace {
+
+constexpr int kBlockFrames = 1024;
+// How long before a loop's start the effects begin running on the previous pass, so their state at
+// the start matches the state at the end.
+constexpr double kLoopWarmUpSeconds = 4.0;
+
+}  // namespace
+
+NoteSequenceRenderer::NoteSequenceRenderer(std::vector<Note> notes, const EffectSettings& effects, int64_t loopFrames,
+                                           int sampleRate)
+    : effects_(effects, sampleRate), sampleRate_(sampleRate), cursor_(0) {
+    for (auto& note : notes) notes_.push_back({std::llround(note.start * sampleRate), note.tone});
+    if (loopFrames > 0) {
+        const int64_t warmUp = static_cast<int64_t>(kLoopWarmUpSeconds * sampleRate);
+        const size_t count = notes_.size();
+        for (size_t i = 0; i < count; ++i) {
+            const Scheduled& note = notes_[i];
+            const int64_t end = note.startFrame + static_cast<int64_t>(std::ceil(note.tone.length() * sampleRate));
+            if (end > loopFrames - warmUp) {
+                notes_.push_back({note.startFrame - loopFrames, note.tone});
+                cursor_ = std::min(cursor_, note.startFrame - loopFrames);
+            }
+        }
+        cursor_ = std::min(cursor_, -warmUp);
+    }
+    std::stable_sort(notes_.begin(), notes_.end(),
+                     [](const Scheduled& a, const Scheduled& b) { return a.startFrame < b.startFrame; });
+}
+
+void NoteSequenceRenderer::prepare(int64_t frames) {
+    float discard[2 * kBlockFrames];
+    frames = std::min(frames, preparationLeft());
+    while (frames > 0) {
+        const int n = static_cast<int>(std::min<int64_t>(frames, kBlockFrames));
+        renderBlock(discard, n);
+        frames -= n;
+    }
+}
+
+void NoteSequenceRenderer::renderBlock(float* out, int frames) {
+    std::memset(out, 0, sizeof(float) * 2 * frames);
+    const int64_t blockEnd = cursor_ + frames;
+    while (nextNote_ < notes_.size() && notes_[nextNote_].startFrame < blockEnd) {
+        voices_.push_back({SynthVoice(notes_[nextNote_].tone, sampleRate_), notes_[nextNote_].startFrame});
+        ++nextNote_;
+    }
+    for (size_t i = 0; i < voices_.size();) {
+        Active& active = voices_[i];
+        const int64_t next = active.startFrame + active.voice.renderedFrames();
+        const int offset = static_cast<int>(std::max<int64_t>(0, next - cursor_));
+        active.voice.render(out + 2 * offset, frames - offset);
+        if (active.voice.finished()) {
+            active = std::move(voices_.back());
+            voices_.pop_back();
+        } else {
+            ++i;
+        }
+    }
+    effects_.process(out, frames);
+    cursor_ = blockEnd;
+}
+
+void NoteSequenceRenderer::render(float* out, int64_t frames) {
+    prepare(preparationLeft());
+    float block[2 * kBlockFrames];
+    while (frames > 0) {
+        const int n = static_cast<int>(std::min<int64_t>(frames, kBlockFrames));
+        renderBlock(block, n);
+        std::memcpy(out, block, sizeof(float) * 2 * n);
+        out += 2 * n;
+        frames -= n;
+    }
+}
+
+}  // namespace bl

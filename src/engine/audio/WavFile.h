@@ -1,0 +1,13 @@
+// Writes a clip as a 16-bit PCM WAV file, to listen to synthesised sounds outside the game.
+#pragma once
+
+#include <string>
+
+namespace bl {
+
+class AudioClip;
+
+// Renders a streamed clip completely first. False (and a warning) when the file cannot be written.
+bool writeWavFile(const AudioClip& clip, const std::string& path);
+
+}  // namespace bl

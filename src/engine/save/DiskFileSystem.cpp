@@ -1,0 +1,77 @@
+#include "engine/save/DiskFileSystem.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace bl {
+namespace {
+namespace fs = std::filesystem;
+
+// The reason the last stream operation failed, as far as the C library knows it.
+std::string lastSystemError() { return errno != 0 ? std::strerror(errno) : "unknown error"; }
+}  // namespace
+
+DiskFileSystem& DiskFileSystem::instance() {
+    static DiskFileSystem disk;
+    return disk;
+}
+
+bool DiskFileSystem::exists(const std::string& path) const {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+FileRead DiskFileSystem::read(const std::string& path, size_t maxBytes) const {
+    std::error_code error;
+    if (fs::is_directory(path, error)) return {{}, "cannot read " + path + ": it is a folder"};
+    const auto size = fs::file_size(path, error);
+    if (error) return {{}, "cannot read " + path + ": " + error.message()};
+    if (size > maxBytes) return {{}, "cannot read " + path + ": " + std::to_string(size) + " bytes is too large"};
+
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {{}, "cannot open " + path + ": " + lastSystemError()};
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.gcount() != static_cast<std::streamsize>(bytes.size()) || in.bad())
+        return {{}, "cannot read " + path + ": " + lastSystemError()};
+    // A file that grew while we read it is read again next time rather than returned cut short.
+    if (in.peek() != std::ifstream::traits_type::eof()) return {{}, "cannot read " + path + ": it changed while read"};
+    return {std::move(bytes), {}};
+}
+
+SaveStatus DiskFileSystem::write(const std::string& path, std::string_view bytes) {
+    errno = 0;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return SaveStatus::failure("cannot create " + path + ": " + lastSystemError());
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    out.close();
+    if (out.fail()) return SaveStatus::failure("cannot write " + path + ": " + lastSystemError());
+    return SaveStatus::success();
+}
+
+SaveStatus DiskFileSystem::rename(const std::string& from, const std::string& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error) return SaveStatus::failure("cannot rename " + from + " to " + to + ": " + error.message());
+    return SaveStatus::success();
+}
+
+void DiskFileSystem::remove(const std::string& path) {
+    std::error_code error;
+    fs::remove(path, error);
+}
+
+SaveStatus DiskFileSystem::makeFolder(const std::string& path) {
+    std::error_code error;
+    if (fs::is_directory(path, error)) return SaveStatus::success();
+    fs::create_directories(path, error);
+    if (error) return SaveStatus::failure("cannot create the folder " + path + ": " + error.message());
+    return SaveStatus::success();
+}
+
+}  // namespace bl

@@ -1,0 +1,116 @@
+// Sounds of the interface and of handling the view: menu and device clicks, the room turn, inventory.
+#include "game/audio/SoundRecipe.h"
+
+namespace bl {
+
+const std::vector<SoundRecipe>& interfaceRecipes() {
+    using enum Waveform;
+    static const std::vector<SoundRecipe> recipes = {
+        // A soft, rounded tick for menu buttons.
+        {.name = "ClickInMenu",
+         .group = mixer_group::kInterface,
+         .volume = 0.7f,
+         .peak = 0.6f,
+         .layers = {{.tone = {.wave = Sine,
+                              .frequency = 1900,
+                              .frequencyEnd = 950,
+                              .sweepTime = 0.012f,
+                              .duration = 0.012f,
+                              .envelope = {0.001f, 0.0f, 1.0f, 0.03f}}},
+                    {.tone = {.wave = Noise,
+                              .duration = 0.002f,
+                              .envelope = {0.0005f, 0.0f, 1.0f, 0.01f},
+                              .gain = 0.25f,
+                              .highPass = 4000}}}},
+        // A dry mechanical click of a switch or button in a room.
+        {.name = "ClickInGame",
+         .volume = 0.8f,
+         .layers = {{.tone = {.wave = Noise,
+                              .duration = 0.003f,
+                              .envelope = {0.0003f, 0.0f, 1.0f, 0.018f},
+                              .highPass = 1800}},
+                    {.tone = {.wave = Square,
+                              .frequency = 2300,
+                              .duration = 0.004f,
+                              .envelope = {0.0005f, 0.0f, 1.0f, 0.012f},
+                              .gain = 0.35f,
+                              .lowPass = 6000}},
+                    {.tone = {.wave = Sine,
+                              .frequency = 420,
+                              .frequencyEnd = 180,
+                              .sweepTime = 0.03f,
+                              .duration = 0.01f,
+                              .envelope = {0.0005f, 0.0f, 1.0f, 0.035f},
+                              .gain = 0.5f},
+                     .start = 0.002f}}},
+        // The air moving as the room swings round: filtered noise that rises left and falls right.
+        {.name = "RoomRotate",
+         .volume = 0.6f,
+         .peak = 0.7f,
+         .layers = {{.tone = {.wave = Noise,
+                              .duration = 0.25f,
+                              .envelope = {0.22f, 0.0f, 1.0f, 0.25f},
+                              .pan = -0.5f,
+                              .lowPass = 350,
+                              .lowPassEnd = 2200,
+                              .highPass = 200}},
+                    {.tone = {.wave = Noise,
+                              .duration = 0.12f,
+                              .envelope = {0.08f, 0.0f, 1.0f, 0.3f},
+                              .gain = 0.8f,
+                              .pan = 0.5f,
+                              .lowPass = 2400,
+                              .lowPassEnd = 400,
+                              .highPass = 200},
+                     .start = 0.25f}}},
+        // A light plucked fifth when an item is picked out of the bar.
+        {.name = "SelectItem",
+         .group = mixer_group::kInterface,
+         .volume = 0.7f,
+         .peak = 0.6f,
+         .layers = {{.tone = {.wave = Triangle,
+                              .frequency = 1318.5f,
+                              .duration = 0.04f,
+                              .envelope = {0.002f, 0.06f, 0.25f, 0.12f}}},
+                    {.tone = {.wave = Triangle,
+                              .frequency = 1975.5f,
+                              .duration = 0.05f,
+                              .envelope = {0.002f, 0.08f, 0.25f, 0.16f}},
+                     .start = 0.065f},
+                    {.tone = {.wave = Sine,
+                              .frequency = 659.3f,
+                              .duration = 0.05f,
+                              .envelope = {0.002f, 0.1f, 0.2f, 0.12f},
+                              .gain = 0.4f}}},
+         .effects = {.reverbMix = 0.25f, .reverbSize = 0.3f}},
+        // A bright rising sparkle as an item flies into the inventory.
+        {.name = "TakeItem",
+         .group = mixer_group::kInterface,
+         .volume = 0.8f,
+         .layers =
+             {{.tone =
+                   {.wave = Sine, .frequency = 1046.5f, .duration = 0.03f, .envelope = {0.002f, 0.05f, 0.3f, 0.15f}}},
+              {.tone =
+                   {.wave = Sine, .frequency = 1318.5f, .duration = 0.03f, .envelope = {0.002f, 0.05f, 0.3f, 0.15f}},
+               .start = 0.05f},
+              {.tone =
+                   {.wave = Sine, .frequency = 1568.0f, .duration = 0.03f, .envelope = {0.002f, 0.05f, 0.3f, 0.15f}},
+               .start = 0.1f},
+              {.tone = {.wave = Sine,
+                        .frequency = 2093.0f,
+                        .duration = 0.08f,
+                        .envelope = {0.002f, 0.1f, 0.4f, 0.3f},
+                        .vibratoRate = 7,
+                        .vibratoDepth = 0.1f},
+               .start = 0.15f},
+              {.tone = {.wave = Noise,
+                        .duration = 0.12f,
+                        .envelope = {0.05f, 0.0f, 1.0f, 0.1f},
+                        .gain = 0.12f,
+                        .highPass = 6000}}},
+         .effects = {.delayTime = 0.11f, .delayFeedback = 0.35f, .delayMix = 0.3f, .pingPong = true}},
+    };
+    return recipes;
+}
+
+}  // namespace bl

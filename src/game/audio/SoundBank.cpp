@@ -1,0 +1,78 @@
+// The table of every clip the game can make, filled from the recipe and track tables.
+#include "game/audio/SoundBank.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
+#include "game/audio/SoundRecipe.h"
+#include "game/audio/SoundSynthesis.h"
+
+namespace bl {
+namespace {
+
+// Music renders nothing up front: the mixer renders it ahead while it plays (see AudioMixer).
+constexpr double kMusicPreparedSeconds = 0.0;
+
+}  // namespace
+
+SoundBank::SoundBank() {
+    for (const auto* table :
+         {&interfaceRecipes(), &deviceRecipes(), &mechanicalRecipes(), &handlingRecipes(), &arcadeRecipes()})
+        for (const auto& recipe : *table) entries_.push_back({recipe.name, recipe.group, recipe.volume, &recipe});
+    for (const MusicTrack* track : {&mainAmbienceTrack(), &mainThemeTrack(), &endSynthThemeTrack()})
+        entries_.push_back({audioName(track->id), mixer_group::kMusic, track->volume, nullptr, track});
+    for (AudioList id : allAudioIds())
+        if (!find(audioName(id))) Log::error("Sound " + std::string(audioName(id)) + " has no recipe");
+}
+
+SoundBank& SoundBank::shared() {
+    static SoundBank bank;
+    return bank;
+}
+
+SoundBank::Entry* SoundBank::find(std::string_view name) {
+    for (auto& entry : entries_)
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+
+const SoundBank::Entry* SoundBank::find(std::string_view name) const {
+    return const_cast<SoundBank*>(this)->find(name);
+}
+
+std::shared_ptr<const AudioClip> SoundBank::clipOf(Entry& entry) {
+    if (!entry.clip)
+        entry.clip = entry.track ? streamMusic(*entry.track, kMusicPreparedSeconds) : renderSound(*entry.recipe);
+    return entry.clip;
+}
+
+std::shared_ptr<const AudioClip> SoundBank::clip(AudioList id) { return clip(audioName(id)); }
+
+std::shared_ptr<const AudioClip> SoundBank::clip(std::string_view name) {
+    if (name.empty()) return nullptr;
+    Entry* entry = find(name);
+    return entry ? clipOf(*entry) : nullptr;
+}
+
+std::optional<SoundSettings> SoundBank::settings(AudioList id) const {
+    const Entry* entry = find(audioName(id));
+    if (!entry || audioName(id).empty()) return std::nullopt;
+    return SoundSettings{id, entry->group, entry->volume, 1.0f};
+}
+
+std::vector<std::string_view> SoundBank::names() const {
+    std::vector<std::string_view> names;
+    for (const auto& entry : entries_) names.push_back(entry.name);
+    return names;
+}
+
+void SoundBank::prepareEffects() {
+    for (auto& entry : entries_)
+        if (entry.recipe) clipOf(entry);
+}
+
+void SoundBank::provideTo(AudioMixer& mixer) {
+    mixer.setClipProvider([this](std::string_view name) { return clip(name); });
+}
+
+}  // namespace bl

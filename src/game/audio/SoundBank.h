@@ -1,0 +1,65 @@
+// The game's sounds by id or name: each clip is synthesised from its recipe the first time it is asked
+// for (music as a stream, rendered ahead while it plays), together with the id's configuration: the
+// mixer group it plays through and its own volume and pitch.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/audio/AudioList.h"
+
+namespace bl {
+
+class AudioClip;
+class AudioMixer;
+struct SoundRecipe;
+struct MusicTrack;
+
+// One configured sound, as the audio manager sets up its source.
+struct SoundSettings {
+    AudioList id;
+    std::string_view group;
+    float volume = 1.0f;
+    float pitch = 1.0f;
+};
+
+class SoundBank {
+public:
+    SoundBank();
+    // Clips never change, so one bank serves the whole program.
+    static SoundBank& shared();
+
+    // The clip of an id; nullptr only for a value that is no id.
+    std::shared_ptr<const AudioClip> clip(AudioList id);
+    // The clip of an id's name or of a clip only assets use ("SteamHiss"); nullptr for an unknown name.
+    std::shared_ptr<const AudioClip> clip(std::string_view name);
+    // Group, volume and pitch of an id.
+    std::optional<SoundSettings> settings(AudioList id) const;
+    // Every clip name the bank can make.
+    std::vector<std::string_view> names() const;
+
+    // Renders every effect now (music stays lazy).
+    void prepareEffects();
+    // Lets the mixer find these clips by name (for audio sources in assets).
+    void provideTo(AudioMixer& mixer);
+
+private:
+    struct Entry {
+        std::string_view name;
+        std::string_view group;
+        float volume = 1.0f;
+        const SoundRecipe* recipe = nullptr;
+        const MusicTrack* track = nullptr;
+        std::shared_ptr<const AudioClip> clip{};
+    };
+    Entry* find(std::string_view name);
+    const Entry* find(std::string_view name) const;
+    std::shared_ptr<const AudioClip> clipOf(Entry& entry);
+
+    std::vector<Entry> entries_;
+};
+
+}  // namespace bl

@@ -1,0 +1,24 @@
+// Turns the game's sound recipes and music tracks into clips with the engine's synthesiser.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Synth.h"
+#include "game/audio/SoundRecipe.h"
+
+namespace bl {
+
+class AudioClip;
+
+// Every note of an effect: its tone layers and its melodies.
+std::vector<Note> recipeNotes(const SoundRecipe& recipe);
+// Every note of one pass of a track; a pattern that does not parse is reported in `problems`.
+std::vector<Note> trackNotes(const MusicTrack& track, std::vector<std::string>* problems = nullptr);
+
+std::shared_ptr<AudioClip> renderSound(const SoundRecipe& recipe);
+// A streamed, seamless loop; the first `preparedSeconds` are rendered now.
+std::shared_ptr<AudioClip> streamMusic(const MusicTrack& track, double preparedSeconds);
+
+}  // namespace bl

@@ -1,0 +1,67 @@
+#include "platform/headless/script/ScriptArg.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace bl {
+namespace {
+
+bool readNumber(std::string_view word, double& value) {
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() && end == word.data() + word.size() && std::isfinite(value);
+}
+
+std::string quoted(std::string_view word) { return "\"" + std::string(word) + "\""; }
+
+}  // namespace
+
+ScriptArg ScriptArg::fromPattern(std::string_view token) {
+    ScriptArg arg;
+    arg.placeholder = std::string(token);
+    if (token.find('|') != std::string_view::npos || token.find_first_of("abcdefghijklmnopqrstuvwxyz") == 0) {
+        arg.kind = Kind::Choice;
+        for (size_t start = 0; start <= token.size();) {
+            const size_t bar = std::min(token.find('|', start), token.size());
+            arg.choices.emplace_back(token.substr(start, bar - start));
+            start = bar + 1;
+        }
+    } else if (token == "TEXT") {
+        arg.kind = Kind::Text;
+    } else if (token == "SECONDS") {
+        arg.kind = Kind::Seconds;
+    } else if (token == "N") {
+        arg.kind = Kind::Count;
+    } else if (token.size() <= 2 && (token[0] == 'X' || token[0] == 'Y')) {
+        arg.kind = Kind::Fraction;
+    }
+    return arg;
+}
+
+std::string ScriptArg::check(std::string_view word, double& value) const {
+    value = 0.0;
+    switch (kind) {
+        case Kind::Word:
+        case Kind::Text:
+            return {};
+        case Kind::Choice:
+            for (const std::string& choice : choices)
+                if (word == choice) return {};
+            return placeholder + " must be one of " + placeholder + ", not " + quoted(word);
+        case Kind::Fraction:
+            if (!readNumber(word, value) || value < 0.0 || value > 1.0)
+                return placeholder + " must be a fraction of the screen from 0 to 1, not " + quoted(word);
+            return {};
+        case Kind::Seconds:
+            if (!readNumber(word, value) || value < 0.0 || value > maxSeconds)
+                return placeholder + " must be a number of seconds from 0 to 3600, not " + quoted(word);
+            return {};
+        case Kind::Count:
+            if (!readNumber(word, value) || value < 0.0 || value != std::floor(value) || value > 1e9)
+                return placeholder + " must be a whole number (0 or more), not " + quoted(word);
+            return {};
+    }
+    return {};
+}
+
+}  // namespace bl

@@ -1,0 +1,52 @@
+#include "platform/headless/script/ScriptContext.h"
+
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Canvas.h"
+#include "platform/headless/HeadlessRunner.h"
+
+namespace bl {
+namespace {
+
+std::string engineBusy(HeadlessRunner& runner) {
+    Engine& engine = runner.engine();
+    std::string why;
+    if (const int tweens = engine.tweens().count(); tweens > 0)
+        why = std::to_string(tweens) + (tweens == 1 ? " tween or delayed call" : " tweens and delayed calls");
+    if (engine.animators().anyMoving()) why += std::string(why.empty() ? "" : ", ") + "an animator playing a clip";
+    return why;
+}
+
+}  // namespace
+
+ScriptContext::ScriptContext(HeadlessRunner& runner, ScriptLog& log) : runner(runner), log(log) {
+    busyChecks.push_back([&runner] { return engineBusy(runner); });
+}
+
+glm::vec2 ScriptContext::pixelAt(double x, double y) const {
+    const glm::vec2 screen = runner.screenSize();
+    return {static_cast<float>(x) * screen.x, static_cast<float>(1.0 - y) * screen.y};
+}
+
+Node* ScriptContext::findObject(std::string_view name) const {
+    if (currentRoom)
+        if (Node* room = currentRoom())
+            if (Node* found = room->name() == name ? room : room->findDescendant(name)) return found;
+    Scene& scene = runner.scene();
+    Node* inInterface = nullptr;
+    scene.root().forEachInTree([&](Node& node) {
+        if (inInterface || !node.getComponent<Canvas>()) return;
+        inInterface = node.name() == name ? &node : node.findDescendant(name);
+    });
+    return inInterface ? inInterface : scene.find(name);
+}
+
+std::string ScriptContext::busy() const {
+    std::string why;
+    for (const BusyCheck& check : busyChecks)
+        if (std::string part = check(); !part.empty()) why += (why.empty() ? "" : ", ") + part;
+    return why;
+}
+
+}  // namespace bl

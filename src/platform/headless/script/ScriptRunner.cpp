@@ -1,0 +1,73 @@
+#include "platform/headless/script/ScriptRunner.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/script/PlayScript.h"
+#include "platform/headless/script/SafeHandler.h"
+#include "platform/headless/script/ScriptCommands.h"
+#include "platform/headless/script/ScriptContext.h"
+
+namespace bl {
+
+ScriptRunner::ScriptRunner(const ScriptCommands& commands, ScriptContext& context, std::ostream& out,
+                           std::ostream& errors)
+    : commands_(commands), context_(context), out_(out), errors_(errors) {}
+
+std::optional<std::string> ScriptRunner::readFile(const std::string& path, std::ostream& errors) {
+    std::error_code notAFile;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    if (in && std::filesystem::is_regular_file(path, notAFile)) text << in.rdbuf();
+    if (!in || in.bad() || !std::filesystem::is_regular_file(path, notAFile)) {
+        errors << path << ": cannot read the play script\n";
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+int ScriptRunner::reportProblem(const ScriptProblem& problem, const std::string& name, std::ostream& errors) {
+    errors << name << ":" << problem.line << ": malformed line: " << problem.text << "\n  " << problem.what << "\n";
+    return 2;
+}
+
+int ScriptRunner::runText(std::string_view source, const std::string& name) {
+    const PlayScript script = PlayScript::parse(source, commands_);
+    if (const auto& problem = script.problem()) return reportProblem(*problem, name, errors_);
+    return run(script, name);
+}
+
+int ScriptRunner::run(const PlayScript& script, const std::string& name) {
+    int expectations = 0;
+    for (const ScriptLine& line : script.lines()) {
+        const std::string where = name + ":" + std::to_string(line.number) + ": ";
+        if (!line.kind->handler) {
+            errors_ << where << "not available yet: " << line.text << "\n";
+            return 1;
+        }
+        const ScriptOutcome outcome = runSafely(line.kind->handler, context_, line);
+        if (outcome.status == ScriptOutcome::Status::NotAvailable) {
+            errors_ << where << "not available yet: " << line.text << "\n";
+            return 1;
+        }
+        if (outcome.status == ScriptOutcome::Status::Failed) {
+            errors_ << where << "failed: " << line.text << "\n";
+            if (!outcome.message.empty()) errors_ << "  " << outcome.message << "\n";
+            if (!outcome.expected.empty() || !outcome.found.empty())
+                errors_ << "  expected: " << outcome.expected << "\n  found:    " << outcome.found << "\n";
+            return 1;
+        }
+        if (line.kind->isExpectation()) ++expectations;
+    }
+
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", context_.runner.time());
+    out_ << name << ": passed, " << script.lines().size() << " lines (" << expectations << " expectations) in "
+         << seconds << " s of game time\n";
+    return 0;
+}
+
+}  // namespace bl
