@@ -6,6 +6,8 @@
 #include "app/SaveFolder.h"
 #include "app/SceneLoader.h"
 #include "app/fixture/FixtureSupport.h"
+#include "app/lines/GameScriptLines.h"
+#include "game/GameModules.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/script/PlayScript.h"
 #include "platform/headless/script/ScriptCommands.h"
@@ -20,7 +22,12 @@ int runScript(const AppOptions& options) {
     ScriptCommands commands;
     addStandardScriptLines(commands);
     const bool fixture = isFixtureScene(options.scene);
-    if (fixture) addFixtureSupport(commands);
+    if (fixture) {
+        addFixtureSupport(commands);
+    } else {
+        registerGameComponents();
+        addGameScriptLines(commands);
+    }
 
     // A malformed script stops before anything is built.
     const auto source = ScriptRunner::readFile(options.scriptFile, std::cerr);

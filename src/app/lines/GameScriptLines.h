@@ -1,0 +1,25 @@
+// The play-script lines that game code answers ("expect trigger", "slot", "expect panel", …). Each game
+// module fills its own lines in its own file here.
+#pragma once
+
+namespace bl {
+
+class ScriptCommands;
+
+void addCoreScriptLines(ScriptCommands& commands);       // expect trigger, expect state, language, key back
+void addAudioScriptLines(ScriptCommands& commands);      // expect sound
+void addRoomScriptLines(ScriptCommands& commands);       // expect room, expect view; the current room for tap
+void addInventoryScriptLines(ScriptCommands& commands);  // slot, expect item, expect no-item, expect selected
+void addInterfaceScriptLines(ScriptCommands& commands);  // expect panel, expect message
+void addServiceScriptLines(ScriptCommands& commands);    // ad, consent
+
+inline void addGameScriptLines(ScriptCommands& commands) {
+    addCoreScriptLines(commands);
+    addAudioScriptLines(commands);
+    addRoomScriptLines(commands);
+    addInventoryScriptLines(commands);
+    addInterfaceScriptLines(commands);
+    addServiceScriptLines(commands);
+}
+
+}  // namespace bl
