@@ -10,7 +10,8 @@ void addCoreScriptLines(ScriptCommands& commands);       // expect trigger, expe
 void addAudioScriptLines(ScriptCommands& commands);      // expect sound
 void addRoomScriptLines(ScriptCommands& commands);       // expect room, expect view; the current room for tap
 void addInventoryScriptLines(ScriptCommands& commands);  // slot, expect item, expect no-item, expect selected
-void addInterfaceScriptLines(ScriptCommands& commands);  // expect panel, expect message
+void addInterfaceScriptLines(ScriptCommands& commands);  // expect panel
+void addMessageScriptLines(ScriptCommands& commands);    // expect message
 void addServiceScriptLines(ScriptCommands& commands);    // ad, consent
 
 inline void addGameScriptLines(ScriptCommands& commands) {
@@ -19,6 +20,7 @@ inline void addGameScriptLines(ScriptCommands& commands) {
     addRoomScriptLines(commands);
     addInventoryScriptLines(commands);
     addInterfaceScriptLines(commands);
+    addMessageScriptLines(commands);
     addServiceScriptLines(commands);
 }
 
