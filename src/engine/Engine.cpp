@@ -3,6 +3,7 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -30,6 +31,7 @@ Engine::Engine(Platform& platform, EngineOptions options)
     currentEngine = this;
     registerEngineComponents();
     scene_ = std::make_unique<Scene>();
+    if (AudioDevice* device = platform_.audioDevice()) audio_->attach(device);
 }
 
 Engine::~Engine() {

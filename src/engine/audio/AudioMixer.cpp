@@ -17,11 +17,12 @@ namespace {
 constexpr float kMaxPitch = 16.0f;
 // A long session keeps the newest records only.
 constexpr size_t kPlayLogLimit = 8192;
-// Streamed clips (music) are rendered this far ahead of playback, by the thread that pulls the mix,
-// doing at most kStreamWorkSeconds of work per pull so no single pull takes long. A track whose start is
-// not ready yet waits in silence, so it starts a moment late rather than stalling the sound.
+// Streamed clips (music) are rendered this far ahead of playback by the thread that pulls the mix, at
+// most kStreamWorkFactor times the pulled frames per pull, so no pull takes long whatever the device's
+// block size. A track whose start is not ready yet (a loop warms up first) waits in silence: it starts
+// a moment late (about half a second) rather than stalling the sound.
 constexpr double kStreamLookaheadSeconds = 1.0;
-constexpr double kStreamWorkSeconds = 0.5;
+constexpr int kStreamWorkFactor = 16;
 
 double engineTime() {
     Engine* engine = Engine::currentOrNull();
@@ -153,7 +154,7 @@ void AudioMixer::streamAhead(int frames) {
     }
     // Rendering happens outside the lock, so the main thread is never kept waiting for it.
     for (const auto& job : streamJobs_)
-        job.clip->renderSome(job.until, static_cast<int64_t>(kStreamWorkSeconds * job.clip->sampleRate()) + 2 * frames);
+        job.clip->renderSome(job.until, static_cast<int64_t>(kStreamWorkFactor) * frames);
     streamJobs_.clear();
 }
 

@@ -27,7 +27,7 @@ struct VoiceSettings {
     bool loop = false;
     float pan = 0.0f;          // -1 left … 1 right
     float spatialGain = 1.0f;  // distance attenuation, 0 … 1
-    std::string group;         // output group name; empty: the top group
+    std::string group{};       // output group name; empty: the top group
 };
 
 // One started sound, for tests and play scripts ("this sound was played").
@@ -81,7 +81,8 @@ public:
     double playbackTime(int voice) const;
     int playingCount() const;
 
-    // --- clips by name, for assets ("clip": "SteamHiss"); the game supplies the provider
+    // --- clips by name, for assets ("clip": "SteamHiss"); the game supplies the provider. Main thread
+    // only: the provider may render the clip.
     void setClipProvider(ClipProvider provider);
     std::shared_ptr<const AudioClip> findClip(std::string_view name) const;
 

@@ -20,10 +20,9 @@ struct Listener {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
+// The main camera hears; without one, a listener at the origin facing +z.
 Listener currentListener() {
-    static Handle<Camera> cached;  // finding the camera walks the scene; do it once per camera
-    if (!cached) cached = Camera::main();
-    Camera* camera = cached.get();
+    Camera* camera = Camera::main();
     if (!camera || !camera->node()) return {};
     return {camera->node()->position(), camera->node()->rotation()};
 }

@@ -21,15 +21,17 @@ NoteSequenceRenderer::NoteSequenceRenderer(std::vector<Note> notes, const Effect
     for (auto& note : notes) notes_.push_back({std::llround(note.start * sampleRate), note.tone});
     if (loopFrames > 0) {
         const int64_t warmUp = static_cast<int64_t>(kLoopWarmUpSeconds * sampleRate);
-        const size_t count = notes_.size();
-        for (size_t i = 0; i < count; ++i) {
-            const Scheduled& note = notes_[i];
+        // The previous pass's notes that still sound in the last stretch of the loop play again, a loop
+        // earlier, so they ring on into the start and the effects see them before it.
+        std::vector<Scheduled> previousPass;
+        for (const Scheduled& note : notes_) {
             const int64_t end = note.startFrame + static_cast<int64_t>(std::ceil(note.tone.length() * sampleRate));
             if (end > loopFrames - warmUp) {
-                notes_.push_back({note.startFrame - loopFrames, note.tone});
+                previousPass.push_back({note.startFrame - loopFrames, note.tone});
                 cursor_ = std::min(cursor_, note.startFrame - loopFrames);
             }
         }
+        notes_.insert(notes_.end(), previousPass.begin(), previousPass.end());
         cursor_ = std::min(cursor_, -warmUp);
     }
     std::stable_sort(notes_.begin(), notes_.end(),

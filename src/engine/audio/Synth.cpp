@@ -11,7 +11,7 @@
 namespace bl::synth {
 namespace {
 
-constexpr float kTrimBelowPeak = 0.001f;     // trailing sound 60 dB under the peak is cut
+constexpr float kTrimBelowPeak = 0.001f;   // trailing sound 60 dB under the peak is cut
 constexpr double kFadeOutSeconds = 0.004;  // the last moment of a trimmed clip fades, so it ends without a click
 
 // Deterministic jitter for repeats: the same recipe always renders the same clip.
@@ -26,6 +26,13 @@ public:
 private:
     uint32_t state_;
 };
+
+[[gnu::noinline]] float peakOf(
+    const std::vector<float>& samples) {  // kept apart: inlined, GCC keeps the maximum in memory
+    float peak = 0.0f;
+    for (float v : samples) peak = std::fabs(v) > peak ? std::fabs(v) : peak;
+    return peak;
+}
 
 }  // namespace
 
@@ -68,8 +75,7 @@ std::shared_ptr<AudioClip> renderClip(std::string name, std::span<const Note> no
     NoteSequenceRenderer(std::vector<Note>(notes.begin(), notes.end()), effects, 0, kSampleRate)
         .render(stereo.data(), frames);
 
-    float loudest = 0.0f;
-    for (float v : stereo) loudest = std::max(loudest, std::fabs(v));
+    const float loudest = peakOf(stereo);
     // Trailing sound more than 60 dB below the peak is trimmed away.
     const float silence = std::max(loudest * kTrimBelowPeak, 1e-7f);
     int64_t used = frames;

@@ -8,11 +8,11 @@ namespace bl {
 namespace {
 
 // Comb and allpass lengths in frames at 44.1 kHz; the right channel's are a little longer for width.
-constexpr int kCombLengths[] = {1116, 1188, 1277, 1356, 1422, 1491};
-constexpr int kAllpassLengths[] = {556, 441, 341};
+constexpr int kCombLengths[] = {1116, 1277, 1422, 1557};
+constexpr int kAllpassLengths[] = {556, 341};
 constexpr int kStereoSpread = 23;
 constexpr float kAllpassFeedback = 0.5f;
-constexpr float kReverbInputGain = 0.06f;
+constexpr float kReverbInputGain = 0.09f;
 
 float combFeedbackFor(float size) { return 0.7f + 0.28f * std::clamp(size, 0.0f, 1.0f); }
 
@@ -62,21 +62,34 @@ double SynthEffects::tailSeconds(const EffectSettings& settings) {
     return tail;
 }
 
-void SynthEffects::runComb(Comb& comb, const float* input, float* wet, int frames) const {
-    float* buffer = comb.buffer.data();
-    const size_t size = comb.buffer.size();
-    size_t index = comb.index;
-    float store = comb.store;
-    const float feedback = combFeedback_, damping = damping_;
-    for (int i = 0; i < frames; ++i) {
-        const float out = buffer[index];
-        store = out * (1.0f - damping) + store * damping;
-        buffer[index] = input[i] + store * feedback;
-        if (++index == size) index = 0;
-        wet[i] += out;
+void SynthEffects::runCombs(std::vector<Comb>& combs, const float* input, float* wet, int frames) const {
+    // All combs of a channel step together: their feedback chains are independent, so they overlap.
+    constexpr int kCombs = static_cast<int>(std::size(kCombLengths));
+    float* buffers[kCombs];
+    size_t sizes[kCombs], indices[kCombs];
+    float stores[kCombs];
+    for (int c = 0; c < kCombs; ++c) {
+        buffers[c] = combs[c].buffer.data();
+        sizes[c] = combs[c].buffer.size();
+        indices[c] = combs[c].index;
+        stores[c] = combs[c].store;
     }
-    comb.index = index;
-    comb.store = store;
+    const float feedback = combFeedback_, damping = damping_, keep = 1.0f - damping_;
+    for (int i = 0; i < frames; ++i) {
+        float sum = 0.0f;
+        for (int c = 0; c < kCombs; ++c) {
+            const float out = buffers[c][indices[c]];
+            stores[c] = out * keep + stores[c] * damping;
+            buffers[c][indices[c]] = input[i] + stores[c] * feedback;
+            if (++indices[c] == sizes[c]) indices[c] = 0;
+            sum += out;
+        }
+        wet[i] = sum;
+    }
+    for (int c = 0; c < kCombs; ++c) {
+        combs[c].index = indices[c];
+        combs[c].store = stores[c];
+    }
 }
 
 void SynthEffects::runAllpass(Allpass& allpass, float* signal, int frames) {
@@ -120,11 +133,11 @@ void SynthEffects::process(float* stereo, int frames) {
     }
     if (!combsLeft_.empty()) {
         input_.resize(frames);
-        wetLeft_.assign(frames, 0.0f);
-        wetRight_.assign(frames, 0.0f);
+        wetLeft_.resize(frames);
+        wetRight_.resize(frames);
         for (int i = 0; i < frames; ++i) input_[i] = (stereo[2 * i] + stereo[2 * i + 1]) * kReverbInputGain;
-        for (auto& comb : combsLeft_) runComb(comb, input_.data(), wetLeft_.data(), frames);
-        for (auto& comb : combsRight_) runComb(comb, input_.data(), wetRight_.data(), frames);
+        runCombs(combsLeft_, input_.data(), wetLeft_.data(), frames);
+        runCombs(combsRight_, input_.data(), wetRight_.data(), frames);
         for (auto& allpass : allpassesLeft_) runAllpass(allpass, wetLeft_.data(), frames);
         for (auto& allpass : allpassesRight_) runAllpass(allpass, wetRight_.data(), frames);
         for (int i = 0; i < frames; ++i) {

@@ -25,7 +25,7 @@ private:
         std::vector<float> buffer;
         size_t index = 0;
     };
-    void runComb(Comb& comb, const float* input, float* wet, int frames) const;
+    void runCombs(std::vector<Comb>& combs, const float* input, float* wet, int frames) const;
     static void runAllpass(Allpass& allpass, float* signal, int frames);
 
     EffectSettings settings_;

@@ -132,8 +132,9 @@ void SynthVoice::renderBlock(float* out, int frames, double frequencyFactor, flo
     double frequency = frequency_, phase = phase_;
     float lowPass1 = lowPass1_, lowPass2 = lowPass2_, highPassState = highPassState_, noise = noiseValue_;
     if (wave == Waveform::Noise && frame_ == 0) noise = nextRandom();
+    const double stepFactor = frequencyFactor * inverseRate;
+    double step = std::min(frequency * stepFactor, 0.5);
     for (int i = 0; i < frames; ++i) {
-        const double step = std::min(frequency * frequencyFactor * inverseRate, 0.5);
         float value;
         if constexpr (wave == Waveform::Sine) {
             value = tableSine(phase);
@@ -152,7 +153,10 @@ void SynthVoice::renderBlock(float* out, int frames, double frequencyFactor, flo
         }
         phase += step;
         if (phase >= 1.0) phase -= 1.0;
-        if (sweeping) frequency *= sweepRatio;
+        if (sweeping) {
+            frequency *= sweepRatio;
+            step = std::min(frequency * stepFactor, 0.5);
+        }
         if (lowPass) {
             lowPass1 += lowPassCoefficient * (value - lowPass1);
             lowPass2 += lowPassCoefficient * (lowPass1 - lowPass2);
@@ -197,11 +201,21 @@ void SynthVoice::render(float* out, int frames) {
         const float levelStep = (nextLevel - level_) / n;
         float* block = out + 2 * done;
         switch (tone_.wave) {
-            case Waveform::Sine: renderBlock<Waveform::Sine>(block, n, frequencyFactor, level_, levelStep); break;
-            case Waveform::Triangle: renderBlock<Waveform::Triangle>(block, n, frequencyFactor, level_, levelStep); break;
-            case Waveform::Saw: renderBlock<Waveform::Saw>(block, n, frequencyFactor, level_, levelStep); break;
-            case Waveform::Square: renderBlock<Waveform::Square>(block, n, frequencyFactor, level_, levelStep); break;
-            case Waveform::Noise: renderBlock<Waveform::Noise>(block, n, frequencyFactor, level_, levelStep); break;
+            case Waveform::Sine:
+                renderBlock<Waveform::Sine>(block, n, frequencyFactor, level_, levelStep);
+                break;
+            case Waveform::Triangle:
+                renderBlock<Waveform::Triangle>(block, n, frequencyFactor, level_, levelStep);
+                break;
+            case Waveform::Saw:
+                renderBlock<Waveform::Saw>(block, n, frequencyFactor, level_, levelStep);
+                break;
+            case Waveform::Square:
+                renderBlock<Waveform::Square>(block, n, frequencyFactor, level_, levelStep);
+                break;
+            case Waveform::Noise:
+                renderBlock<Waveform::Noise>(block, n, frequencyFactor, level_, levelStep);
+                break;
         }
         level_ = nextLevel;
         frame_ += n;

@@ -97,11 +97,13 @@ const std::vector<SoundRecipe>& arcadeRecipes() {
                                   "D5 - - - - - - - - - - -",
                        .stepSeconds = 0.17f},
                       {.instrument = kWaltzBass,
-                       .pattern = "D3 - - - - - | A2 - - - - - | G2 - - - - - | A2 - - - - - | D3 - - - - - - - - - - -",
+                       .pattern =
+                           "D3 - - - - - | A2 - - - - - | G2 - - - - - | A2 - - - - - | D3 - - - - - - - - - - -",
                        .stepSeconds = 0.17f},
                       {.instrument = kSoftPad,
-                       .pattern = ". . D4+F#4+A4 - D4+F#4+A4 - | . . C#4+E4+A4 - C#4+E4+A4 - | . . B3+D4+G4 - B3+D4+G4 - | "
-                                  ". . C#4+E4+G4 - C#4+E4+A4 - | D4+F#4+A4 - - - - - - - - - - -",
+                       .pattern =
+                           ". . D4+F#4+A4 - D4+F#4+A4 - | . . C#4+E4+A4 - C#4+E4+A4 - | . . B3+D4+G4 - B3+D4+G4 - | "
+                           ". . C#4+E4+G4 - C#4+E4+A4 - | D4+F#4+A4 - - - - - - - - - - -",
                        .stepSeconds = 0.17f}},
          .effects = {.reverbMix = 0.45f, .reverbSize = 0.7f}},
     };

@@ -71,6 +71,15 @@ void SoundBank::prepareEffects() {
         if (entry.recipe) clipOf(entry);
 }
 
+bool SoundBank::prepareNextEffect() {
+    for (auto& entry : entries_)
+        if (entry.recipe && !entry.clip) {
+            clipOf(entry);
+            return true;
+        }
+    return false;
+}
+
 void SoundBank::provideTo(AudioMixer& mixer) {
     mixer.setClipProvider([this](std::string_view name) { return clip(name); });
 }

@@ -43,6 +43,9 @@ public:
 
     // Renders every effect now (music stays lazy).
     void prepareEffects();
+    // Renders the next effect not yet rendered, for spreading the work over idle frames; false when
+    // every effect is ready.
+    bool prepareNextEffect();
     // Lets the mixer find these clips by name (for audio sources in assets).
     void provideTo(AudioMixer& mixer);
 

@@ -9,9 +9,7 @@
 namespace bl {
 
 HeadlessRunner::HeadlessRunner(HeadlessSettings settings, EngineOptions options)
-    : platform_(std::move(settings)), engine_(std::make_unique<Engine>(platform_, std::move(options))) {
-    engine_->audio().attach(platform_.audioDevice());
-}
+    : platform_(std::move(settings)), engine_(std::make_unique<Engine>(platform_, std::move(options))) {}
 
 HeadlessRunner::~HeadlessRunner() { engine_->audio().attach(nullptr); }
 

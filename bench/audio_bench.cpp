@@ -1,0 +1,101 @@
+// Audio figures. Start-up: the sound bank is built without rendering anything, and every effect is
+// rendered on first use; rendering them all at once is measured against the 100 ms start-up budget.
+// Music: what a track costs before it is heard (warm-up and its first second) and per second of play,
+// work the mixer spreads over its pulls. Mixing: one device block with many voices.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "game/audio/AudioList.h"
+#include "game/audio/SoundBank.h"
+#include "game/audio/SoundRecipe.h"
+#include "game/audio/SoundSynthesis.h"
+
+namespace {
+
+const bl::SoundRecipe& recipeNamed(std::string_view name) {
+    for (const auto* table : {&bl::interfaceRecipes(), &bl::deviceRecipes(), &bl::mechanicalRecipes(),
+                              &bl::handlingRecipes(), &bl::arcadeRecipes()})
+        for (const auto& recipe : *table)
+            if (recipe.name == name) return recipe;
+    return bl::interfaceRecipes().front();
+}
+
+const bl::MusicTrack& track(int index) {
+    const bl::MusicTrack* tracks[] = {&bl::mainAmbienceTrack(), &bl::mainThemeTrack(), &bl::endSynthThemeTrack()};
+    return *tracks[index];
+}
+
+void BM_SoundBankAtStartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        bl::SoundBank bank;
+        benchmark::DoNotOptimize(bank);
+    }
+}
+BENCHMARK(BM_SoundBankAtStartUp)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderEveryEffect(benchmark::State& state) {
+    for (auto _ : state) {
+        bl::SoundBank bank;
+        bank.prepareEffects();
+    }
+}
+BENCHMARK(BM_RenderEveryEffect)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The dearest first use of a single effect, and a typical short one.
+void BM_RenderOneEffect(benchmark::State& state, const char* name) {
+    const bl::SoundRecipe& recipe = recipeNamed(name);
+    for (auto _ : state) benchmark::DoNotOptimize(bl::renderSound(recipe));
+}
+BENCHMARK_CAPTURE(BM_RenderOneEffect, EliteTheme, "EliteTheme")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderOneEffect, ValveRotation, "ValveRotation")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderOneEffect, ClickInGame, "ClickInGame")->Unit(benchmark::kMillisecond);
+
+// Everything a track needs before its first second can play: the loop's warm-up and that second.
+void BM_MusicBeforeItIsHeard(benchmark::State& state) {
+    const bl::MusicTrack& music = track(static_cast<int>(state.range(0)));
+    state.SetLabel(std::string(bl::audioName(music.id)));
+    for (auto _ : state) {
+        auto clip = bl::streamMusic(music, 0.0);
+        clip->ensureRendered(bl::AudioClip::kSampleRate);
+    }
+}
+BENCHMARK(BM_MusicBeforeItIsHeard)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// A whole loop, reported per second of music as well.
+void BM_MusicWholeLoop(benchmark::State& state) {
+    const bl::MusicTrack& music = track(static_cast<int>(state.range(0)));
+    state.SetLabel(std::string(bl::audioName(music.id)));
+    for (auto _ : state) bl::streamMusic(music, 0.0)->renderAll();
+    state.counters["per music second"] =
+        benchmark::Counter(music.lengthSeconds() * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MusicWholeLoop)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// One 1024-frame block with two music loops cross-fading and 20 effects playing.
+void BM_MixOneBlock(benchmark::State& state) {
+    bl::AudioMixer mixer;
+    bl::SoundBank bank;
+    for (bl::AudioList id : {bl::AudioList::MainAmbience, bl::AudioList::MainTheme}) {
+        auto clip = bank.clip(id);
+        clip->renderAll();
+        mixer.play(mixer.createVoice(), clip, {.volume = 0.5f, .loop = true, .group = "Music"});
+    }
+    int count = 0;
+    for (bl::AudioList id : bl::allAudioIds()) {
+        if (count == 20) break;
+        if (id == bl::AudioList::MainAmbience || id == bl::AudioList::MainTheme || id == bl::AudioList::EndSynthTheme)
+            continue;
+        mixer.play(mixer.createVoice(), bank.clip(id), {.pitch = 1.1f, .loop = true, .group = "SFX"});
+        ++count;
+    }
+    std::vector<float> out(2 * 1024);
+    for (auto _ : state) mixer.render(out.data(), 1024);
+    state.counters["voices"] = mixer.playingCount();
+}
+BENCHMARK(BM_MixOneBlock)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,46 @@
+// Shared helpers of the audio tests: a headless engine, simple clips and measurements of mixed sound.
+#pragma once
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/platform/Platform.h"
+
+namespace bl::audio_test {
+
+class SilentPlatform : public Platform {
+public:
+    glm::ivec2 screenSize() const override { return {1280, 720}; }
+    std::string deviceLanguage() const override { return "en"; }
+    std::string platformName() const override { return "Desktop"; }
+    DeviceTime localTime() const override { return {}; }
+    std::string dataFolder() const override { return "."; }
+};
+
+// A mono clip holding one value throughout: what comes out of the mixer is its gain times that value.
+inline std::shared_ptr<AudioClip> constantClip(std::string name, double seconds, float value = 0.5f) {
+    return std::make_shared<AudioClip>(
+        std::move(name), 1, std::vector<float>(static_cast<size_t>(seconds * AudioClip::kSampleRate), value));
+}
+
+// Interleaved stereo pulled from the mixer, as a device would.
+inline std::vector<float> pull(AudioMixer& mixer, double seconds, int block = 512) {
+    const int frames = static_cast<int>(seconds * mixer.outputSampleRate());
+    std::vector<float> out(2 * static_cast<size_t>(frames));
+    for (int done = 0; done < frames; done += block)
+        mixer.render(out.data() + 2 * done, std::min(block, frames - done));
+    return out;
+}
+
+inline float meanLevel(const std::vector<float>& stereo, int channel) {
+    double sum = 0.0;
+    for (size_t i = channel; i < stereo.size(); i += 2) sum += std::fabs(stereo[i]);
+    return static_cast<float>(sum / (stereo.size() / 2));
+}
+
+}  // namespace bl::audio_test
