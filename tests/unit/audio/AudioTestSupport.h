@@ -9,18 +9,11 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/platform/Platform.h"
+#include "support/TestScreenPlatform.h"
 
 namespace bl::audio_test {
 
-class SilentPlatform : public Platform {
-public:
-    glm::ivec2 screenSize() const override { return {1280, 720}; }
-    std::string deviceLanguage() const override { return "en"; }
-    std::string platformName() const override { return "Desktop"; }
-    DeviceTime localTime() const override { return {}; }
-    std::string dataFolder() const override { return "."; }
-};
+using SilentPlatform = TestScreenPlatform;
 
 // A mono clip holding one value throughout: what comes out of the mixer is its gain times that value.
 inline std::shared_ptr<AudioClip> constantClip(std::string name, double seconds, float value = 0.5f) {

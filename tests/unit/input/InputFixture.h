@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "TestScreenPlatform.h"
+#include "support/TestScreenPlatform.h"
 #include "engine/Engine.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/InputSystem.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../input/TestScreenPlatform.h"
+#include "support/TestScreenPlatform.h"
 #include "engine/Engine.h"
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"

@@ -2,7 +2,7 @@
 // the force along z, and randomness drawn from the engine's visual stream.
 #include <gtest/gtest.h>
 
-#include "../input/TestScreenPlatform.h"
+#include "support/TestScreenPlatform.h"
 #include "engine/Engine.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Node.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "engine/platform/Platform.h"
+#include "support/TestScreenPlatform.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenSystem.h"
@@ -10,14 +10,7 @@
 namespace bl {
 namespace {
 
-class StillPlatform : public Platform {
-public:
-    glm::ivec2 screenSize() const override { return {1280, 720}; }
-    std::string deviceLanguage() const override { return "en"; }
-    std::string platformName() const override { return "Desktop"; }
-    DeviceTime localTime() const override { return {}; }
-    std::string dataFolder() const override { return "."; }
-};
+using StillPlatform = TestScreenPlatform;
 
 // On its first frame, asks for input to resume 1.5 s later, as a room entrance does.
 class Entrance : public Cloneable<Entrance, Behaviour> {

@@ -10,7 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Engine.h"
-#include "engine/platform/Platform.h"
+#include "support/TestScreenPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -20,15 +20,7 @@
 
 namespace bl {
 
-class TestScreen : public Platform {
-public:
-    glm::ivec2 size{1280, 720};
-    glm::ivec2 screenSize() const override { return size; }
-    std::string deviceLanguage() const override { return "en"; }
-    std::string platformName() const override { return "Desktop"; }
-    DeviceTime localTime() const override { return {}; }
-    std::string dataFolder() const override { return "."; }
-};
+using TestScreen = TestScreenPlatform;
 
 class UiFixture : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
-// A platform with a 1280×720 screen and nothing else, for tests that run a whole engine.
+// A platform with a screen (1280×720 unless a test changes it) and nothing else, for tests that run a
+// whole engine without the headless runner.
 #pragma once
 
 #include <string>
@@ -9,7 +10,8 @@ namespace bl {
 
 class TestScreenPlatform : public Platform {
 public:
-    glm::ivec2 screenSize() const override { return {1280, 720}; }
+    glm::ivec2 size{1280, 720};
+    glm::ivec2 screenSize() const override { return size; }
     std::string deviceLanguage() const override { return "en"; }
     std::string platformName() const override { return "Desktop"; }
     DeviceTime localTime() const override { return {}; }
