@@ -12,7 +12,8 @@ namespace {
 
 int play(const AppOptions&) {
 #ifdef BL_HAVE_SDL
-    // The window platform's entry point goes here once it exists.
+    // The window platform's entry point goes here once it exists: it makes its platform and engine, then
+    // calls launchGame(engine, options.scene) (app/GameLaunch.h) before its first frame, as runScript does.
 #endif
     std::cerr << "brasslock: no window platform is built yet.\n"
                  "Run the game headless instead: brasslock script FILE [options] (see brasslock --help).\n";

@@ -3,11 +3,10 @@
 #include <iostream>
 
 #include "app/AppOptions.h"
+#include "app/GameLaunch.h"
 #include "app/SaveFolder.h"
-#include "app/SceneLoader.h"
 #include "app/fixture/FixtureSupport.h"
 #include "app/lines/GameScriptLines.h"
-#include "game/GameModules.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/script/PlayScript.h"
 #include "platform/headless/script/ScriptCommands.h"
@@ -21,13 +20,10 @@ namespace bl {
 int runScript(const AppOptions& options) {
     ScriptCommands commands;
     addStandardScriptLines(commands);
+    addGameScriptLines(commands);
+    // Test fixture scenes may hold game objects too (a test room); they add their own helpers.
     const bool fixture = isFixtureScene(options.scene);
-    if (fixture) {
-        addFixtureSupport(commands);
-    } else {
-        registerGameComponents();
-        addGameScriptLines(commands);
-    }
+    if (fixture) addFixtureSupport(commands);
 
     // A malformed script stops before anything is built.
     const auto source = ScriptRunner::readFile(options.scriptFile, std::cerr);
@@ -52,7 +48,11 @@ int runScript(const AppOptions& options) {
 
     ScriptLog log;
     HeadlessRunner runner(settings, engineOptions);
-    if (!SceneLoader::load(runner.engine(), options.scene)) {
+    // Declared after the runner, so the model lets go of its store before the platform's files go.
+    const struct ReleaseModel {
+        ~ReleaseModel() { closeGameModel(); }
+    } releaseModel;
+    if (!launchGame(runner.engine(), options.scene)) {
         std::cerr << options.scriptFile << ": the scene \"" << options.scene << "\" could not be loaded"
                   << (fixture ? "" : " (not available yet?)") << "\n";
         return 1;

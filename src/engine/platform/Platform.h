@@ -11,6 +11,7 @@
 namespace bl {
 
 class AudioDevice;
+class SaveFileSystem;
 
 class Platform {
 public:
@@ -26,6 +27,8 @@ public:
     virtual DeviceTime localTime() const = 0;
     // The folder of the save store (the user's data folder, or --save-dir).
     virtual std::string dataFolder() const = 0;
+    // The file operations of the save store in dataFolder(); nullptr: the real disk.
+    virtual SaveFileSystem* saveFiles() { return nullptr; }
     // Where pictures from the screenshot key go.
     virtual std::string screenshotFolder() const { return dataFolder(); }
 

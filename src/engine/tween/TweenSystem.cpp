@@ -190,6 +190,18 @@ int TweenSystem::count() const {
     return live;
 }
 
+int TweenSystem::countSettling(double seconds) const {
+    int live = 0;
+    for (const auto* list : {&tracks_, &created_})
+        for (const auto& t : *list) {
+            if (t->finished || t->nodeGone() || t->endless()) continue;
+            // An unscheduled track starts at the next update, so it counts from now.
+            const double due = t->isScheduled() ? t->dueTime() : now_ + t->delay + t->duration * t->legs;
+            live += !t->isCall() || due - now_ <= seconds;
+        }
+    return live;
+}
+
 // --- killing
 
 void TweenSystem::complete(TweenTrack& track) {

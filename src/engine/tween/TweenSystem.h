@@ -107,6 +107,10 @@ public:
     Tween handle(TweenId id);
     // Live tweens and calls.
     int count() const;
+    // What a "wait until things settle" has to wait for: every tween that ends by itself, and the
+    // delayed calls due within `seconds`. Endless motions and repeating calls never end, and a far
+    // timer (the next change of music) is not motion, so neither counts.
+    int countSettling(double seconds) const;
 
     // Runs everything due up to game time now: completions and calls by due time, ties in creation
     // order; running tweens step at now. Anything made during the update first runs at the next one.

@@ -1,8 +1,10 @@
 // Registers the puzzle component types with the asset loader.
+#include "engine/assets/ComponentRegistry.h"
 #include "game/GameModules.h"
+#include "game/puzzles/WLiftToolAdsLogic.h"
 
 namespace bl {
 
-void registerPuzzleComponents() {}
+void registerPuzzleComponents() { ComponentRegistry::instance().add<WLiftToolAdsLogic>(); }
 
 }  // namespace bl

@@ -1,5 +1,7 @@
 #include "game/rooms/RoomProperties.h"
 
+#include "engine/assets/FieldReader.h"
+
 namespace bl {
 
 void RoomProperties::parseNameProperties(std::string_view value) {
@@ -13,6 +15,14 @@ void RoomProperties::parseNameProperties(std::string_view value) {
     Name = std::string(value);
     Staf = "x";
     Side = STATE_CENTRAL;
+}
+
+void RoomProperties::readFields(FieldReader& reader) {
+    reader.read("Name", Name);
+    reader.read("Staf", Staf);
+    reader.read("Side", Side);
+    reader.read("Enable", Enable);
+    reader.read("InInventory", InInventory);
 }
 
 const char* rotatePositionName(ROOM_ROTATE_POSITIONS position) {

@@ -9,6 +9,8 @@
 
 namespace bl {
 
+class FieldReader;
+
 class RoomProperties : public Cloneable<RoomProperties> {
 public:
     static constexpr int STAF_POS = 0;
@@ -30,6 +32,8 @@ public:
     static constexpr const char* STATE_BACK_RIGHT = "BR";
 
     std::string_view typeName() const override { return "RoomProperties"; }
+    // "Name", "Staf", "Side", "Enable", "InInventory" (item assets may carry their own record).
+    void readFields(FieldReader& reader);
 
     // Fills Name, Staf and Side from an object name; Enable and InInventory are left as they are.
     void parseNameProperties(std::string_view value);

@@ -42,7 +42,7 @@ public:
 
     RecordingAudioDevice& recordingAudio() { return audio_; }
     // The file operations of the save folder, for a SaveStore; make them fail with failNext().
-    FaultyFileSystem& saveFiles() { return files_; }
+    FaultyFileSystem* saveFiles() override { return &files_; }
 
 private:
     HeadlessSettings settings_;

@@ -104,7 +104,13 @@ TEST_F(ScriptRunnerTest, SettleWaitsForTweensAndDelayedCallsAndGivesUpAfterThirt
     EXPECT_TRUE(called);
     EXPECT_LT(runner.time(), 2.2);
 
+    // Endless motions (a bobbing arrow, a blinking hint) never settle, so they do not hold it up.
     runner.engine().tweens().repeatingCall(1.0f, [] {});
+    runner.engine().tweens().moveLocalY(runner.scene().find("RedBox"), 1.0f, 0.5f).loops(-1);
+    EXPECT_EQ(run("settle"), 0) << errors.str();
+
+    // A motion that outlasts the 30 s limit does.
+    runner.engine().tweens().moveLocalX(runner.scene().find("RedBox"), 5.0f, 25.0f).delay(10.0f);
     EXPECT_EQ(run("settle"), 1);
     EXPECT_NE(errors.str().find("expected: nothing moving within 30 s"), std::string::npos) << errors.str();
     EXPECT_NE(errors.str().find("found:    still busy: 1 tween or delayed call"), std::string::npos) << errors.str();

@@ -1,8 +1,10 @@
 // Registers the room script component types with the asset loader.
 #include "game/GameModules.h"
+#include "game/rooms/RoomRoot.h"
+#include "game/rooms/scripts/WorkshopRoomLogic.h"
 
 namespace bl {
 
-void registerRoomScriptComponents() {}
+void registerRoomScriptComponents() { RoomRoot::registerRoomScript<WorkshopRoomLogic>(); }
 
 }  // namespace bl

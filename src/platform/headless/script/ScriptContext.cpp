@@ -12,7 +12,8 @@ namespace {
 std::string engineBusy(HeadlessRunner& runner) {
     Engine& engine = runner.engine();
     std::string why;
-    if (const int tweens = engine.tweens().count(); tweens > 0)
+    // Endless motions (a bobbing arrow) and far timers (the next music change) never settle.
+    if (const int tweens = engine.tweens().countSettling(30.0); tweens > 0)
         why = std::to_string(tweens) + (tweens == 1 ? " tween or delayed call" : " tweens and delayed calls");
     if (engine.animators().anyMoving()) why += std::string(why.empty() ? "" : ", ") + "an animator playing a clip";
     return why;

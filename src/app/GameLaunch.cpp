@@ -1,0 +1,30 @@
+#include "app/GameLaunch.h"
+
+#include <memory>
+
+#include "app/SceneLoader.h"
+#include "engine/Engine.h"
+#include "engine/platform/Platform.h"
+#include "game/GameModules.h"
+#include "game/core/GameModel.h"
+#include "game/core/SaveStoreRecordStore.h"
+
+namespace bl {
+
+void prepareGameModel(Platform& platform) {
+    GameModel& model = GameModel::Instance();
+    model = GameModel();
+    model.setStore(std::make_shared<SaveStoreRecordStore>(platform.dataFolder(), platform.saveFiles()));
+    model.setDeviceLanguage(platform.deviceLanguage());
+    GameModel::connectWords();
+}
+
+Node* launchGame(Engine& engine, const std::string& scenePath) {
+    registerGameComponents();
+    prepareGameModel(engine.platform());
+    return SceneLoader::load(engine, scenePath);
+}
+
+void closeGameModel() { GameModel::Instance().setStore(nullptr); }
+
+}  // namespace bl

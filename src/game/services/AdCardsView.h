@@ -1,0 +1,70 @@
+// The full-screen cards of the stand-in advertisement service: a house advertisement for Brasslock as
+// an interstitial (closable after a few seconds) and as a rewarded ad (pays only when its countdown
+// ends), and the consent form. It sits on top of the interface and stops every tap while a card is up.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "game/core/SingletonBehaviour.h"
+
+namespace bl {
+
+class FieldReader;
+class Node;
+class Text;
+
+class AdCardsView : public Cloneable<AdCardsView, SingletonBehaviour<AdCardsView>> {
+public:
+    enum class Card { None, Interstitial, Rewarded, ConsentForm };
+
+    std::string_view typeName() const override { return "AdCardsView"; }
+    // Objects: "InterstitialCard", "InterstitialCloseButton", "RewardedCard", "RewardedCloseButton",
+    // "ConsentForm"; labels: "InterstitialCountdownText", "RewardedCountdownText", "RewardedCloseText";
+    // timing: "interstitialSeconds", "interstitialClosableAfter", "rewardedSeconds"; texts with "{0}" for
+    // the seconds left: "closeInFormat", "rewardInFormat", and "rewardEarnedText", "skipText", "closeText".
+    void readFields(FieldReader& reader);
+    void remapReferences(const ReferenceMap& map) override;
+
+    void showInterstitial(std::function<void()> onClosed);
+    void showRewarded(std::function<void()> onReward, std::function<void()> onClosed);
+    void showConsentForm(std::function<void(bool agreed)> onAnswer);
+    Card shownCard() const;
+
+    // Bound to the cards' buttons.
+    void OnInterstitialClose();
+    void OnRewardedClose();
+    void OnConsentAgree();
+    void OnConsentDecline();
+
+    Handle<Node> InterstitialCard, InterstitialCloseButton, RewardedCard, RewardedCloseButton, ConsentForm;
+    Handle<Text> InterstitialCountdownText, RewardedCountdownText, RewardedCloseText;
+    float interstitialSeconds = 5.0f;
+    float interstitialClosableAfter = 2.0f;
+    float rewardedSeconds = 5.0f;
+    std::string closeInFormat = "Close in {0}";
+    std::string rewardInFormat = "Reward in {0}";
+    std::string rewardEarnedText = "Reward earned";
+    std::string skipText = "Skip";
+    std::string closeText = "Close";
+
+protected:
+    void Awake() override;
+
+private:
+    void runCountdown(Node* card, Text* label, float seconds, const std::string& format, std::function<void()> onEnd);
+    void endRewardCountdown();
+    void closeCard(Node* card);
+    void answerConsent(bool agreed);
+    static void setLabel(Text* label, const std::string& text);
+
+    std::function<void()> interstitialClosed_;
+    std::function<void()> rewardEarned_;
+    std::function<void()> rewardedClosed_;
+    std::function<void(bool)> consentAnswered_;
+    bool interstitialClosable_ = false;
+};
+
+}  // namespace bl
