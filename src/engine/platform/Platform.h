@@ -37,6 +37,9 @@ public:
 
     virtual void setTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
     int targetFrameRate() const { return targetFrameRate_; }
+    // Mipmap levels a renderer skips: 1 draws textures at half resolution (the low graphics setting).
+    virtual void setTextureMipmapLimit(int levels) { textureMipmapLimit_ = levels; }
+    int textureMipmapLimit() const { return textureMipmapLimit_; }
 
     // Asks the program to end after this frame.
     virtual void requestQuit() { quitRequested_ = true; }
@@ -47,6 +50,7 @@ public:
 
 private:
     int targetFrameRate_ = 60;
+    int textureMipmapLimit_ = 0;
     bool quitRequested_ = false;
 };
 

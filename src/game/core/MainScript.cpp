@@ -50,7 +50,7 @@ void MainScript::changeGraphics() {
     const GraphicsQuality quality = GraphicsQuality::forSetting(GameModel::Instance().GraphicsState());
     Engine& engine = Engine::current();
     engine.platform().setTargetFrameRate(quality.targetFrameRate);
-    textureMipmapLimit_ = quality.textureMipmapLimit;
+    engine.platform().setTextureMipmapLimit(quality.textureMipmapLimit);
     Node* camera = engine.scene().find("MainCamera");
     if (!camera) return;
     if (auto* bloom = camera->getComponent<Bloom>()) bloom->setEnabled(quality.bloom);

@@ -35,7 +35,6 @@ public:
     void preloadPrefas();
 
     // The texture detail last applied; renderers have no setting for it yet, so it is kept here.
-    int textureMipmapLimit() const { return textureMipmapLimit_; }
     // Tests put recording controllers here; a copy of the script shares them.
     void setControllers(std::shared_ptr<GameControllers> controllers) { controllers_ = std::move(controllers); }
 
@@ -48,7 +47,6 @@ private:
     void askToQuit();
 
     std::shared_ptr<GameControllers> controllers_ = std::make_shared<GameControllers>();
-    int textureMipmapLimit_ = 0;
 };
 
 }  // namespace bl

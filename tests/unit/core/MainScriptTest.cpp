@@ -91,7 +91,7 @@ TEST_F(MainScriptFixture, TheGraphicsSettingSetsFrameRateTextureDetailBloomAndCa
         SCOPED_TRACE(c.high ? "high" : "low");
         model().SetGraphicsState(c.high);
         EXPECT_EQ(runner->platform().targetFrameRate(), c.frameRate);
-        EXPECT_EQ(script->textureMipmapLimit(), c.mipmapLimit);
+        EXPECT_EQ(Engine::current().platform().textureMipmapLimit(), c.mipmapLimit);
         EXPECT_EQ(camera->getComponent<Bloom>()->enabled(), c.bloom);
         EXPECT_EQ(camera->getComponent<Camera>()->cullingMask, c.cullingMask);
     }
@@ -111,7 +111,7 @@ TEST_F(MainScriptFixture, WithoutAMainCameraOnlyFrameRateAndTextureDetailChange)
     startUp();
     model().SetGraphicsState(false);
     EXPECT_EQ(runner->platform().targetFrameRate(), 30);
-    EXPECT_EQ(script->textureMipmapLimit(), 1);
+    EXPECT_EQ(Engine::current().platform().textureMipmapLimit(), 1);
 }
 
 TEST(GraphicsQuality, LowQualityDrawsLayersZeroTwoFourFiveAndEightOnly) {
