@@ -10,26 +10,17 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Picker.h"
 #include "engine/input/Selectable.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shape.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "support/TestScreenPlatform.h"
 
 namespace {
 
-class BenchPlatform : public bl::Platform {
-public:
-    glm::ivec2 screenSize() const override { return {1280, 720}; }
-    std::string deviceLanguage() const override { return "en"; }
-    std::string platformName() const override { return "Desktop"; }
-    bl::DeviceTime localTime() const override { return {}; }
-    std::string dataFolder() const override { return "."; }
-};
-
 // Ten groups of a hundred objects, each group turned and stretched a little differently.
 struct PickingScene {
-    BenchPlatform platform;
+    bl::TestScreenPlatform platform;
     bl::Engine engine{platform};
     std::vector<glm::vec2> pixels;
 

@@ -1,4 +1,5 @@
-# The windowed platform: SDL2 window, input and audio, OpenGL ES 3-class renderer through libepoxy.
+# The windowed platform: SDL2 window, input and audio, OpenGL ES 3-class renderer through libepoxy. Built
+# as bl_sdl when both are found (BL_HAVE_SDL); the tour and offscreen rendering run on the headless platform.
 find_package(PkgConfig)
 set(BL_HAVE_SDL OFF)
 if(PkgConfig_FOUND)
@@ -9,6 +10,8 @@ file(GLOB_RECURSE BL_SDL_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/
 if(SDL2_FOUND AND EPOXY_FOUND AND BL_SDL_SOURCES)
   set(BL_HAVE_SDL ON)
   add_library(bl_sdl STATIC ${BL_SDL_SOURCES})
-  target_link_libraries(bl_sdl PUBLIC bl_game bl_engine PkgConfig::SDL2 PkgConfig::EPOXY)
+  target_link_libraries(bl_sdl PUBLIC bl_headless bl_game bl_engine PkgConfig::SDL2 PkgConfig::EPOXY)
   target_compile_definitions(bl_sdl PUBLIC BL_HAVE_SDL=1)
+else()
+  message(STATUS "SDL2 or libepoxy not found: building without the windowed platform (scripts/setup installs them)")
 endif()

@@ -1,9 +1,11 @@
 // Play-script lines of the platform services: how the stand-in advertisements and consent form answer,
-// and which of their cards is on screen.
+// which of their cards is on screen, and which of the game service's screens is open.
 #include <string>
 
 #include "app/lines/GameScriptLines.h"
+#include "game/services/AchievementsScreen.h"
 #include "game/services/AdCardsView.h"
+#include "game/services/LeaderboardScreen.h"
 #include "game/services/StandInAnswers.h"
 #include "platform/headless/script/ScriptCommands.h"
 #include "platform/headless/script/ScriptContext.h"
@@ -24,6 +26,12 @@ std::string shownCardName() {
         case AdCardsView::Card::None:
             break;
     }
+    return "none";
+}
+
+std::string openServiceScreen() {
+    if (AchievementsScreen* screen = AchievementsScreen::Instance(); screen && screen->isOpen()) return "achievements";
+    if (LeaderboardScreen* screen = LeaderboardScreen::Instance(); screen && screen->isOpen()) return "leaderboard";
     return "none";
 }
 
@@ -53,6 +61,11 @@ ScriptOutcome expectAd(ScriptContext&, const ScriptLine& line) {
     return found == line.arg(0) ? ScriptOutcome::done() : ScriptOutcome::mismatch(line.arg(0), found);
 }
 
+ScriptOutcome expectServiceScreen(ScriptContext&, const ScriptLine& line) {
+    const std::string found = openServiceScreen();
+    return found == line.arg(0) ? ScriptOutcome::done() : ScriptOutcome::mismatch(line.arg(0), found);
+}
+
 }  // namespace
 
 void addServiceScriptLines(ScriptCommands& commands) {
@@ -62,6 +75,7 @@ void addServiceScriptLines(ScriptCommands& commands) {
     commands.setHandler("ad", answerAds);
     commands.setHandler("consent", answerConsent);
     commands.add("expect ad interstitial|rewarded|consent|none", expectAd);
+    commands.add("expect service achievements|leaderboard|none", expectServiceScreen);
 }
 
 }  // namespace bl

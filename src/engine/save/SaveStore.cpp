@@ -55,7 +55,7 @@ SaveStatus SaveStore::save(std::string_view keyView, std::string_view record) {
     if (auto invalid = SaveRecordReader::read(record); !invalid)
         return SaveStatus::failure("not saving " + key + ": the record is not valid: " + invalid.error);
     if (auto noFolder = files_->makeFolder(folder_); !noFolder) return noFolder;
-    if (auto notKept = keepUnreadable(key); !notKept) return notKept;
+    if (auto notKept = keepUnusable(key); !notKept) return notKept;
 
     const std::string path = pathOf(key);
     const std::string temporary = path + ".tmp";
@@ -92,25 +92,33 @@ LoadResult SaveStore::load(std::string_view keyView) {
     return result;
 }
 
-SaveStatus SaveStore::keepUnreadable(const std::string& key) {
+void SaveStore::keepAside(std::string_view key) { rejected_.insert(std::string(key)); }
+
+SaveStatus SaveStore::keepUnusable(const std::string& key) {
     const std::string path = pathOf(key);
-    if (trusted_.count(key) || !files_->exists(path)) return SaveStatus::success();
+    if (!files_->exists(path)) {
+        rejected_.erase(key);
+        return SaveStatus::success();
+    }
+    if (rejected_.count(key)) return moveAside(key, "invalid", "invalid");
+    if (trusted_.count(key)) return SaveStatus::success();
     if (!suspect_.count(key)) {
         const FileRead file = files_->read(path, maxRecordBytes);
         if (file.ok() && SaveRecordReader::read(file.bytes)) return SaveStatus::success();
     }
-    return moveAside(key);
+    return moveAside(key, "corrupt", "unreadable");
 }
 
-SaveStatus SaveStore::moveAside(const std::string& key) {
+SaveStatus SaveStore::moveAside(const std::string& key, std::string_view kind, std::string_view what) {
     const std::string path = pathOf(key);
-    const std::string base = path + ".corrupt-" + stamp_();
+    const std::string base = path + "." + std::string(kind) + "-" + stamp_();
     std::string aside = base;
     for (int n = 2; files_->exists(aside); ++n) aside = base + "-" + std::to_string(n);
     if (auto failed = files_->rename(path, aside); !failed)
-        return SaveStatus::failure("not saving " + key +
-                                   ": the unreadable record could not be kept aside: " + failed.error);
+        return SaveStatus::failure("not saving " + key + ": the " + std::string(what) +
+                                   " record could not be kept aside: " + failed.error);
     suspect_.erase(key);
+    rejected_.erase(key);
     return SaveStatus::success();
 }
 

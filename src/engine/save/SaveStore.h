@@ -4,6 +4,8 @@
 // and then renamed over KEY.json, so a failed or interrupted save leaves the previous record whole.
 // A file that cannot be read or is not a valid record is reported, never half-read; before the next
 // save of that key it is moved aside to KEY.json.corrupt-<timestamp>, so nothing is ever silently lost.
+// A record that reads whole but that its owner cannot use is handed back with keepAside() and moved to
+// KEY.json.invalid-<timestamp> the same way.
 // Every failure is returned to the caller with a message; nothing throws.
 #pragma once
 
@@ -39,6 +41,9 @@ public:
     SaveStatus save(std::string_view key, std::string_view record);
     // The record's JSON text as it was saved.
     LoadResult load(std::string_view key);
+    // The caller found the record of key no valid record of its own: before the next save of key the file
+    // is moved aside instead of being overwritten (that save fails, keeping the file, when it cannot be).
+    void keepAside(std::string_view key);
 
     const std::string& folder() const { return folder_; }
     std::string pathOf(std::string_view key) const;
@@ -46,15 +51,18 @@ public:
 
 private:
     SaveStatus checkKey(std::string_view key) const;
-    // Moves an existing file aside unless it is known (or now found) to be a valid record.
-    SaveStatus keepUnreadable(const std::string& key);
-    SaveStatus moveAside(const std::string& key);
+    // Moves an existing file aside when it was handed back with keepAside() or is not known (or now
+    // found) to be a valid record.
+    SaveStatus keepUnusable(const std::string& key);
+    // The file of key becomes KEY.json.<kind>-<stamp>, numbered when that name is taken.
+    SaveStatus moveAside(const std::string& key, std::string_view kind, std::string_view what);
 
     std::string folder_;
     SaveFileSystem* files_;
     Stamp stamp_;
-    std::set<std::string, std::less<>> trusted_;  // keys whose file we read whole or wrote ourselves
-    std::set<std::string, std::less<>> suspect_;  // keys whose file failed to load
+    std::set<std::string, std::less<>> trusted_;   // keys whose file we read whole or wrote ourselves
+    std::set<std::string, std::less<>> suspect_;   // keys whose file failed to load
+    std::set<std::string, std::less<>> rejected_;  // keys whose file the caller could not use
 };
 
 }  // namespace bl

@@ -3,7 +3,6 @@
 // the next save of its key, so a player's progress is never overwritten unseen.
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "engine/save/SaveStore.h"
@@ -26,12 +25,7 @@ public:
     SaveStore& store() { return store_; }
 
 private:
-    // The file of key becomes KEY.json.invalid-<time>, numbered when that name is taken.
-    bool moveAside(const std::string& key, std::string& error);
-
-    SaveFileSystem& files_;
     SaveStore store_;
-    std::set<std::string> invalid_;  // keys whose file must be moved aside before it is overwritten
 };
 
 }  // namespace bl

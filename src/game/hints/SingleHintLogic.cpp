@@ -32,6 +32,7 @@ void SingleHintLogic::SetHintData(const std::string& hintName) {
         return;
     }
     if (!hintStaff) return;
+    removePage();  // a page asked for while another is shown replaces it
     Node* copy = Engine::current().scene().instantiate(*page, hintStaff.get());
     if (Scroll) Scroll->setContent(copy);
     for (size_t i = 0; i < copy->childCount(); ++i) {
@@ -50,7 +51,11 @@ void SingleHintLogic::SetHintData(const std::string& hintName) {
 void SingleHintLogic::OnDisable() {
     MenuRoot::OnDisable();
     // A panel that is itself being destroyed takes its page with it.
-    if (node()->isDestroyPending() || !hintStaff || hintStaff->childCount() == 0) return;
+    if (!node()->isDestroyPending()) removePage();
+}
+
+void SingleHintLogic::removePage() {
+    if (!hintStaff || hintStaff->childCount() == 0) return;
     if (Scroll) Scroll->detachContent();
     // Taken out of the container at once, so a page built in the same frame is the only one in it.
     Node* page = hintStaff->child(0);

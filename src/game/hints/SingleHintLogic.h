@@ -27,6 +27,9 @@ public:
 
 protected:
     void OnDisable() override;
+
+private:
+    void removePage();
 };
 
 }  // namespace bl

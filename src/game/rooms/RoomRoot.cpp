@@ -10,6 +10,7 @@
 #include "engine/input/Selectable.h"
 #include "engine/scene/Binding.h"
 #include "engine/scene/Node.h"
+#include "game/audio/AudioIdArgument.h"
 #include "game/core/GameModel.h"
 #include "game/core/GameState.h"
 #include "game/inventory/InventoryController.h"
@@ -219,10 +220,7 @@ void RoomRoot::registerClipEventMethods(const std::string& typeName) {
             (static_cast<RoomRoot&>(c).*forward)(name ? *name : std::string());
         });
     methods.add(typeName, "PlaySound", [](Component& c, const EventValue& value) {
-        std::optional<AudioList> id;
-        if (const int* number = std::get_if<int>(&value)) id = static_cast<AudioList>(*number);
-        if (const std::string* name = std::get_if<std::string>(&value)) id = audioIdFromName(*name);
-        if (id) static_cast<RoomRoot&>(c).PlaySound(*id);
+        if (auto id = audioIdFromArgument(value)) static_cast<RoomRoot&>(c).PlaySound(*id);
     });
 }
 

@@ -1,5 +1,5 @@
-// The texts of the local game service's screens: each achievement's name and one-line description, and
-// the screens' own lines, in the seven languages of the game (index: LanguageList).
+// The achievements of the local game service: each one's name and one-line description in the seven
+// languages of the game (index: LanguageList).
 #pragma once
 
 #include <string>
@@ -22,8 +22,6 @@ public:
     // All achievements, in the order of the trigger table.
     static const std::vector<Entry>& entries();
     static const Entry* find(std::string_view handle);
-    // "leaderboardTitle", "noScores", "unlockedOn", "locked"; "" for another key.
-    static std::string screenText(std::string_view key, int language);
 };
 
 }  // namespace bl

@@ -10,6 +10,7 @@
 #include "game/services/GameServiceIds.h"
 #include "game/services/LocalGameService.h"
 #include "game/services/ServiceText.h"
+#include "game/services/ServiceTexts.h"
 
 namespace bl {
 void AchievementsScreen::readFields(FieldReader& reader) {
@@ -33,8 +34,8 @@ void AchievementsScreen::Show(LocalGameService& service) {
         Text* description = ServiceScreenParts::setRowText(*row, "DescriptionText", entry.description(language));
         Text* when = ServiceScreenParts::setRowText(
             *row, "DateText",
-            date ? withValue(AchievementCatalogue::screenText("unlockedOn", language), *date)
-                 : AchievementCatalogue::screenText("locked", language));
+            date ? withValue(ServiceTexts::text("unlockedOn", language), *date)
+                 : ServiceTexts::text("locked", language));
         const float alpha = date ? 1.0f : lockedTextAlpha;
         for (Text* label : {name, description, when})
             if (label) label->setAlpha(alpha);

@@ -11,14 +11,16 @@
 #include "engine/scene/ReferenceMap.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Text.h"
+#include "game/services/ServiceLabel.h"
 #include "game/services/ServiceText.h"
+#include "game/services/ServiceTexts.h"
 #include "game/services/StandInAnswers.h"
 
 namespace bl {
 namespace {
 
-std::string withSeconds(const std::string& format, float seconds) {
-    return withValue(format, std::to_string(static_cast<int>(std::ceil(seconds))));
+std::string withSeconds(std::string_view textKey, float seconds) {
+    return withValue(ServiceTexts::local(textKey), std::to_string(static_cast<int>(std::ceil(seconds))));
 }
 
 void setShown(const Handle<Node>& node, bool shown) {
@@ -39,11 +41,6 @@ void AdCardsView::readFields(FieldReader& reader) {
     reader.read("interstitialSeconds", interstitialSeconds);
     reader.read("interstitialClosableAfter", interstitialClosableAfter);
     reader.read("rewardedSeconds", rewardedSeconds);
-    reader.read("closeInFormat", closeInFormat);
-    reader.read("rewardInFormat", rewardInFormat);
-    reader.read("rewardEarnedText", rewardEarnedText);
-    reader.read("skipText", skipText);
-    reader.read("closeText", closeText);
 }
 
 void AdCardsView::remapReferences(const ReferenceMap& map) {
@@ -73,11 +70,16 @@ void AdCardsView::setLabel(Text* label, const std::string& text) {
     if (label) label->setText(text);
 }
 
-void AdCardsView::runCountdown(Node* card, Text* label, float seconds, const std::string& format,
+void AdCardsView::showTranslated(const Handle<Node>& card) {
+    ServiceLabel::translateAll(*card);
+    card->setActive(true);
+}
+
+void AdCardsView::runCountdown(Node* card, Text* label, float seconds, std::string_view textKey,
                                std::function<void()> onEnd) {
-    setLabel(label, withSeconds(format, seconds));
+    setLabel(label, withSeconds(textKey, seconds));
     Handle<Text> labelHandle(label);
-    const std::string text = format;
+    const std::string text(textKey);
     Engine::current()
         .tweens()
         .value<float>(
@@ -98,9 +100,9 @@ void AdCardsView::showInterstitial(std::function<void()> onClosed) {
     interstitialClosed_ = std::move(onClosed);
     interstitialClosable_ = false;
     Engine::current().tweens().kill(InterstitialCard.get());
-    setShown(InterstitialCard, true);
+    showTranslated(InterstitialCard);
     setShown(InterstitialCloseButton, false);
-    runCountdown(InterstitialCard.get(), InterstitialCountdownText.get(), interstitialClosableAfter, closeInFormat,
+    runCountdown(InterstitialCard.get(), InterstitialCountdownText.get(), interstitialClosableAfter, "closeIn",
                  [this] {
                      interstitialClosable_ = true;
                      setLabel(InterstitialCountdownText.get(), "");
@@ -127,10 +129,10 @@ void AdCardsView::showRewarded(std::function<void()> onReward, std::function<voi
     rewardEarned_ = std::move(onReward);
     rewardedClosed_ = std::move(onClosed);
     Engine::current().tweens().kill(RewardedCard.get());
-    setShown(RewardedCard, true);
+    showTranslated(RewardedCard);
     setShown(RewardedCloseButton, true);
-    setLabel(RewardedCloseText.get(), skipText);
-    runCountdown(RewardedCard.get(), RewardedCountdownText.get(), rewardedSeconds, rewardInFormat,
+    setLabel(RewardedCloseText.get(), ServiceTexts::local("skip"));
+    runCountdown(RewardedCard.get(), RewardedCountdownText.get(), rewardedSeconds, "rewardIn",
                  [this] { endRewardCountdown(); });
     if (StandInAnswers::ad() == StandInAnswers::Ad::Close)
         Engine::current().tweens().delayedCall(
@@ -138,8 +140,8 @@ void AdCardsView::showRewarded(std::function<void()> onReward, std::function<voi
 }
 
 void AdCardsView::endRewardCountdown() {
-    setLabel(RewardedCountdownText.get(), rewardEarnedText);
-    setLabel(RewardedCloseText.get(), closeText);
+    setLabel(RewardedCountdownText.get(), ServiceTexts::local("rewardEarned"));
+    setLabel(RewardedCloseText.get(), ServiceTexts::local("close"));
     if (auto earned = std::exchange(rewardEarned_, {})) earned();
     if (StandInAnswers::ad() == StandInAnswers::Ad::Reward) OnRewardedClose();
 }
@@ -162,7 +164,7 @@ void AdCardsView::showConsentForm(std::function<void(bool agreed)> onAnswer) {
         return;
     }
     consentAnswered_ = std::move(onAnswer);
-    setShown(ConsentForm, true);
+    showTranslated(ConsentForm);
     switch (StandInAnswers::consent()) {
         case StandInAnswers::Consent::Agree:
             answerConsent(true);

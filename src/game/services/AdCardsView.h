@@ -23,8 +23,9 @@ public:
     std::string_view typeName() const override { return "AdCardsView"; }
     // Objects: "InterstitialCard", "InterstitialCloseButton", "RewardedCard", "RewardedCloseButton",
     // "ConsentForm"; labels: "InterstitialCountdownText", "RewardedCountdownText", "RewardedCloseText";
-    // timing: "interstitialSeconds", "interstitialClosableAfter", "rewardedSeconds"; texts with "{0}" for
-    // the seconds left: "closeInFormat", "rewardInFormat", and "rewardEarnedText", "skipText", "closeText".
+    // timing: "interstitialSeconds", "interstitialClosableAfter", "rewardedSeconds". Every text comes from
+    // ServiceTexts in the current language when a card is shown: the countdowns and the rewarded card's
+    // button here, the other labels through their ServiceLabel.
     void readFields(FieldReader& reader);
     void remapReferences(const ReferenceMap& map) override;
 
@@ -44,21 +45,18 @@ public:
     float interstitialSeconds = 5.0f;
     float interstitialClosableAfter = 2.0f;
     float rewardedSeconds = 5.0f;
-    std::string closeInFormat = "Close in {0}";
-    std::string rewardInFormat = "Reward in {0}";
-    std::string rewardEarnedText = "Reward earned";
-    std::string skipText = "Skip";
-    std::string closeText = "Close";
 
 protected:
     void Awake() override;
 
 private:
-    void runCountdown(Node* card, Text* label, float seconds, const std::string& format, std::function<void()> onEnd);
+    // Counts down on label with the text under textKey, read again at every tick so a language change shows.
+    void runCountdown(Node* card, Text* label, float seconds, std::string_view textKey, std::function<void()> onEnd);
     void endRewardCountdown();
     void closeCard(Node* card);
     void answerConsent(bool agreed);
     static void setLabel(Text* label, const std::string& text);
+    static void showTranslated(const Handle<Node>& card);
 
     std::function<void()> interstitialClosed_;
     std::function<void()> rewardEarned_;

@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/services/AdCardsView.h"
-#include "game/services/ServiceText.h"
 #include "game/services/ServiceRecord.h"
+#include "game/services/ServiceText.h"
 
 namespace bl {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/ReferenceMap.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameModel.h"
-#include "game/services/AchievementCatalogue.h"
+#include "game/services/ServiceTexts.h"
 
 namespace bl {
 
@@ -32,10 +32,10 @@ void LeaderboardScreen::Show(const std::vector<LocalGameService::Score>& scores)
         ServiceScreenParts::setRowText(*row, "DateText", score.date);
     }
     if (EmptyText) {
-        EmptyText->setText(AchievementCatalogue::screenText("noScores", language));
+        EmptyText->setText(ServiceTexts::text("noScores", language));
         EmptyText->node()->setActive(scores.empty());
     }
-    parts.open(AchievementCatalogue::screenText("leaderboardTitle", language));
+    parts.open(ServiceTexts::text("leaderboardTitle", language));
 }
 
 }  // namespace bl

@@ -9,9 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/services/AchievementsScreen.h"
-#include "game/services/ServiceText.h"
 #include "game/services/LeaderboardScreen.h"
 #include "game/services/ServiceRecord.h"
+#include "game/services/ServiceText.h"
 
 namespace bl {
 namespace {

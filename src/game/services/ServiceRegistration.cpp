@@ -5,6 +5,7 @@
 #include "game/services/AchievementsScreen.h"
 #include "game/services/AdCardsView.h"
 #include "game/services/LeaderboardScreen.h"
+#include "game/services/ServiceLabel.h"
 #include "game/services/ServiceScript.h"
 
 namespace bl {
@@ -24,6 +25,7 @@ void registerServiceComponents() {
     components.add<AdCardsView>();
     components.add<AchievementsScreen>();
     components.add<LeaderboardScreen>();
+    components.add<ServiceLabel>();
 
     addMethod<ServiceScript>("ServiceScript", "ShowInterstitialAd", &ServiceScript::ShowInterstitialAd);
     addMethod<ServiceScript>("ServiceScript", "OpenAchieveBoard", &ServiceScript::OpenAchieveBoard);

@@ -1,10 +1,8 @@
 // The complete example in docs/assets.md loads with the engine's own component types, warning-free.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "AssetTestSupport.h"
+#include "support/FileText.h"
 
 namespace bl::test {
 namespace {
@@ -21,11 +19,9 @@ std::string jsonBlockAfter(const std::string& document, const std::string& fileL
 
 TEST_F(AssetTest, TheDocumentedExampleLoadsWithTheEngineComponents) {
     registerEngineComponents();
-    std::ifstream file(std::string(BL_TESTS_DIR) + "/../docs/assets.md");
-    std::stringstream document;
-    document << file.rdbuf();
-    const std::string chair = jsonBlockAfter(document.str(), "`assets/Props/Chair.json`:");
-    const std::string room = jsonBlockAfter(document.str(), "`assets/Rooms/ExampleRoom.json`:");
+    const std::string document = readText(std::string(BL_TESTS_DIR) + "/../docs/assets.md");
+    const std::string chair = jsonBlockAfter(document, "`assets/Props/Chair.json`:");
+    const std::string room = jsonBlockAfter(document, "`assets/Rooms/ExampleRoom.json`:");
     ASSERT_FALSE(chair.empty());
     ASSERT_FALSE(room.empty());
     addAsset("Props/Chair", chair);

@@ -7,29 +7,10 @@
 #include "game/core/GameEvent.h"
 #include "game/core/GameModel.h"
 #include "game/core/RoomLogicKey.h"
+#include "support/MemoryRecordStore.h"
 
 namespace bl {
 namespace {
-
-struct MemoryStore : GameRecordStore {
-    std::map<std::string, std::string> records;
-    int saves = 0;
-    bool failWrites = false, failReads = false;
-    std::vector<std::string> keptAside;
-    bool hasKey(const std::string& key) override { return records.count(key) > 0; }
-    bool save(const std::string& key, const std::string& text, std::string& error) override {
-        if (failWrites) return error = "disk full", false;
-        ++saves;
-        records[key] = text;
-        return true;
-    }
-    bool load(const std::string& key, std::string& text, std::string& error) override {
-        if (failReads) return error = "unreadable", false;
-        text = records.at(key);
-        return true;
-    }
-    void keepAside(const std::string& key) override { keptAside.push_back(key); }
-};
 
 struct EventCounter {
     std::map<std::string, int> counts;
@@ -46,7 +27,7 @@ protected:
     void SetUp() override {
         GameEvent::clearForTesting();
         model = GameModel();
-        store = std::make_shared<MemoryStore>();
+        store = std::make_shared<MemoryRecordStore>();
         model.setStore(store);
         for (const char* e :
              {GameEvent::ON_AUDIO_CHANGE, GameEvent::ON_LANGUAGE_CHANGE, GameEvent::ON_CHANGE_GRAPHICS_QUALITY})
@@ -54,7 +35,7 @@ protected:
     }
     void TearDown() override { GameEvent::clearForTesting(); }
     GameModel model;
-    std::shared_ptr<MemoryStore> store;
+    std::shared_ptr<MemoryRecordStore> store;
     EventCounter events;
     LogCapture log;
 };

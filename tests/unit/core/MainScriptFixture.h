@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "game/core/MainScript.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/TemporaryFolder.h"
+#include "support/MemoryRecordStore.h"
 
 namespace bl {
 
@@ -49,22 +49,15 @@ struct RecordingControllers : GameControllers {
     QuestionContent question;
 };
 
-struct RecordingStore : GameRecordStore {
+// Each save lands in the call log.
+struct RecordingStore : MemoryRecordStore {
     explicit RecordingStore(CallLog& log) : log(log) {}
-    bool hasKey(const std::string& key) override { return records.count(key) > 0; }
-    bool save(const std::string& key, const std::string& text, std::string&) override {
+    bool save(const std::string& key, const std::string& text, std::string& error) override {
         log.push_back("save");
-        records[key] = text;
-        return true;
+        return MemoryRecordStore::save(key, text, error);
     }
-    bool load(const std::string& key, std::string& text, std::string&) override {
-        text = records.at(key);
-        return true;
-    }
-    void keepAside(const std::string&) override {}
 
     CallLog& log;
-    std::map<std::string, std::string> records;
 };
 
 class MainScriptFixture : public ::testing::Test {

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,18 +13,12 @@
 #include "game/core/SaveStoreRecordStore.h"
 #include "platform/headless/FaultyFileSystem.h"
 #include "platform/headless/TemporaryFolder.h"
+#include "support/FileText.h"
 
 namespace bl {
 namespace {
 namespace fs = std::filesystem;
 using Op = FaultyFileSystem::Operation;
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class SaveStoreRecordStoreTest : public ::testing::Test {
 protected:
@@ -36,7 +28,7 @@ protected:
         model.setStore(std::make_shared<SaveStoreRecordStore>(folder.path(), &files));
         return model;
     }
-    void writeRecord(const std::string& text) { std::ofstream(folder.file("gamemodeldata.json")) << text; }
+    void writeRecord(const std::string& text) { writeText(folder.file("gamemodeldata.json"), text); }
     // Files beside the record, whose names start with prefix.
     std::vector<std::string> keptBeside(const std::string& prefix) const {
         std::vector<std::string> paths;

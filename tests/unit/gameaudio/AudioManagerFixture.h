@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,41 +11,17 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameEvent.h"
 #include "game/core/GameModel.h"
-#include "game/core/GameRecordStore.h"
 #include "game/core/GameState.h"
+#include "support/MemoryRecordStore.h"
+#include "support/TestScreenPlatform.h"
 
 namespace bl {
-
-class SilentScreen : public Platform {
-public:
-    glm::ivec2 screenSize() const override { return {1280, 720}; }
-    std::string deviceLanguage() const override { return "en"; }
-    std::string platformName() const override { return "Desktop"; }
-    DeviceTime localTime() const override { return {}; }
-    std::string dataFolder() const override { return "."; }
-};
-
-class MemoryRecordStore : public GameRecordStore {
-public:
-    bool hasKey(const std::string& key) override { return records.count(key) > 0; }
-    bool save(const std::string& key, const std::string& text, std::string&) override {
-        records[key] = text;
-        return true;
-    }
-    bool load(const std::string& key, std::string& text, std::string&) override {
-        text = records[key];
-        return true;
-    }
-    void keepAside(const std::string&) override {}
-    std::map<std::string, std::string> records;
-};
 
 inline Sound configured(AudioList id, float volume, float pitch, std::string group) {
     Sound sound;
@@ -118,7 +93,7 @@ protected:
         return count;
     }
 
-    SilentScreen screen;
+    TestScreenPlatform screen;
     Engine engine{screen};
     AudioManager* manager = nullptr;
 };

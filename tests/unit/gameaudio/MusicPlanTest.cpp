@@ -67,7 +67,7 @@ TEST_F(MusicPlan, AmbienceAndThemeAlternateOverTheMinutes) {
 TEST_F(MusicPlan, TheAmbienceLastsADifferentTimeEachRun) {
     std::set<double> lengths;
     for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
-        SilentScreen otherScreen;
+        TestScreenPlatform otherScreen;
         Engine other(otherScreen, EngineOptions{"assets", seed});
         auto component = std::make_unique<AudioManager>();
         component->ListOfSounds = testSounds();

@@ -60,5 +60,13 @@ TEST_F(HintPageTest, ClosingThePanelTakesThePageAway) {
     EXPECT_EQ(pages->hintStaff->childCount(), 1u) << "a page built in the same frame is the only one";
 }
 
+TEST_F(HintPageTest, APageAskedForWhileAnotherIsShownReplacesIt) {
+    pages->SetHintData("GarageGameIsOver");
+    pages->SetHintData("PorchLiftIsFixed");
+    ASSERT_EQ(pages->hintStaff->childCount(), 1u);
+    EXPECT_EQ(shownPage()->name(), "PorchLiftIsFixed");
+    EXPECT_EQ(pages->Scroll->content(), shownPage());
+}
+
 }  // namespace
 }  // namespace bl::testing

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -25,22 +24,9 @@
 #include "game/ui/GameUIController.h"
 #include "game/ui/MainMenuController.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "support/MemoryRecordStore.h"
 
 namespace bl {
-
-struct MemoryRecordStore : GameRecordStore {
-    std::map<std::string, std::string> records;
-    bool hasKey(const std::string& key) override { return records.count(key) > 0; }
-    bool save(const std::string& key, const std::string& text, std::string&) override {
-        records[key] = text;
-        return true;
-    }
-    bool load(const std::string& key, std::string& text, std::string&) override {
-        text = records.at(key);
-        return true;
-    }
-    void keepAside(const std::string&) override {}
-};
 
 class InterfaceFixture : public ::testing::Test {
 protected:

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,24 +25,9 @@
 #include "game/inventory/ShadeController.h"
 #include "game/rooms/RoomProperties.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "support/MemoryRecordStore.h"
 
 namespace bl {
-
-struct MemoryRecordStore : GameRecordStore {
-    std::map<std::string, std::string> records;
-    int saves = 0;
-    bool hasKey(const std::string& key) override { return records.count(key) > 0; }
-    bool save(const std::string& key, const std::string& text, std::string&) override {
-        ++saves;
-        records[key] = text;
-        return true;
-    }
-    bool load(const std::string& key, std::string& text, std::string&) override {
-        text = records.at(key);
-        return true;
-    }
-    void keepAside(const std::string&) override {}
-};
 
 class InventoryFixture : public ::testing::Test {
 protected:

@@ -9,7 +9,6 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -21,17 +20,9 @@
 #include "game/GameModules.h"
 #include "game/ui/messages/MessageConsroller.h"
 #include "game/ui/messages/MessageText.h"
+#include "support/TestScreenPlatform.h"
 
 namespace bl {
-
-class MessageScreen : public Platform {
-public:
-    glm::ivec2 screenSize() const override { return {1280, 720}; }
-    std::string deviceLanguage() const override { return "en"; }
-    std::string platformName() const override { return "Desktop"; }
-    DeviceTime localTime() const override { return {}; }
-    std::string dataFolder() const override { return "."; }
-};
 
 class MessageTest : public ::testing::Test {
 protected:
@@ -71,7 +62,7 @@ protected:
     static RectTransform& rectOf(const MessageText& b) { return *b.node()->getComponent<RectTransform>(); }
     static RectTransform& labelRectOf(const MessageText& b) { return *b.CurrentText()->getComponent<RectTransform>(); }
 
-    MessageScreen screen;
+    TestScreenPlatform screen;
     Engine engine{screen, EngineOptions{BL_ASSETS_DIR}};
     Node* layer = nullptr;
     MessageConsroller* messages = nullptr;

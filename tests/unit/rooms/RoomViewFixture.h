@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -22,22 +21,9 @@
 #include "game/rooms/RoomViewController.h"
 #include "game/rooms/testing/TestRoomLogic.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "support/MemoryRecordStore.h"
 
 namespace bl {
-
-struct RoomsRecordStore : GameRecordStore {
-    std::map<std::string, std::string> records;
-    bool hasKey(const std::string& key) override { return records.count(key) > 0; }
-    bool save(const std::string& key, const std::string& text, std::string&) override {
-        records[key] = text;
-        return true;
-    }
-    bool load(const std::string& key, std::string& text, std::string&) override {
-        text = records.at(key);
-        return true;
-    }
-    void keepAside(const std::string&) override {}
-};
 
 class RoomViewFixture : public ::testing::Test {
 protected:
@@ -58,7 +44,7 @@ protected:
         GameEvent::clearForTesting();
         GameState::clearForTesting();
         GameModel& model = GameModel::Instance();
-        model.setStore(std::make_shared<RoomsRecordStore>());
+        model.setStore(std::make_shared<MemoryRecordStore>());
         model.InitByDefault();  // a fresh model, with the start screen up
         GameState::SetCurrentState(GameStates::RoomState);
         for (const char* part : {"Scene/MainCamera", "Scene/RoomView", "Scene/BackgroundCanvas"})

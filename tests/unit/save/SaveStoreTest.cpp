@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "platform/headless/FaultyFileSystem.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/TemporaryFolder.h"
+#include "support/FileText.h"
 
 namespace bl {
 namespace {
@@ -20,15 +19,6 @@ using Op = FaultyFileSystem::Operation;
 
 const std::string oldRecord = R"({"currentRoom":"WorkshopRoom","roomTriggers":{"OpenLattice":true}})";
 const std::string newRecord = R"({"currentRoom":"CourtyardRoom","roomTriggers":{"OpenLattice":true,"A":false}})";
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 std::vector<std::string> filesIn(const std::string& folder) {
     std::vector<std::string> names;
@@ -172,6 +162,40 @@ TEST_F(SaveStoreTest, AnUnreadableRecordThatCannotBeMovedAsideIsNotOverwritten) 
     files.failNext(Op::Rename);
     EXPECT_FALSE(store.save("gamemodeldata", newRecord));
     EXPECT_EQ(readText(recordPath()), "garbage");
+}
+
+TEST_F(SaveStoreTest, ARecordTheCallerCannotUseIsKeptBesideTheNextSave) {
+    writeText(recordPath(), oldRecord);
+    ASSERT_TRUE(store.load("gamemodeldata"));
+    store.keepAside("gamemodeldata");
+    EXPECT_EQ(readText(recordPath()), oldRecord) << "untouched until the next save";
+
+    ASSERT_TRUE(store.save("gamemodeldata", newRecord));
+    EXPECT_EQ(filesIn(folder.path()),
+              (std::vector<std::string>{"gamemodeldata.json", "gamemodeldata.json.invalid-20260115-120000"}));
+    EXPECT_EQ(readText(folder.file("gamemodeldata.json.invalid-20260115-120000")), oldRecord);
+    ASSERT_TRUE(store.save("gamemodeldata", oldRecord));
+    EXPECT_EQ(filesIn(folder.path()).size(), 2u) << "the new record is the store's own";
+}
+
+TEST_F(SaveStoreTest, ARecordHandedBackThatCannotBeMovedAsideIsNotOverwrittenAndTriedAgain) {
+    writeText(recordPath(), oldRecord);
+    ASSERT_TRUE(store.load("gamemodeldata"));
+    store.keepAside("gamemodeldata");
+    files.failNext(Op::Rename);
+    SaveStatus status = store.save("gamemodeldata", newRecord);
+    EXPECT_FALSE(status);
+    EXPECT_NE(status.error.find("the invalid record could not be kept aside"), std::string::npos) << status.error;
+    EXPECT_EQ(readText(recordPath()), oldRecord);
+
+    ASSERT_TRUE(store.save("gamemodeldata", newRecord));
+    EXPECT_EQ(readText(folder.file("gamemodeldata.json.invalid-20260115-120000")), oldRecord);
+}
+
+TEST_F(SaveStoreTest, HandingBackAKeyWithNoFileKeepsNothing) {
+    store.keepAside("gamemodeldata");
+    ASSERT_TRUE(store.save("gamemodeldata", newRecord));
+    EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"gamemodeldata.json"});
 }
 
 TEST_F(SaveStoreTest, AnInvalidRecordIsRefusedBeforeAnythingIsWritten) {

@@ -1,0 +1,172 @@
+#include "platform/sdl/render/PostEffects.h"
+
+#include <algorithm>
+
+namespace bl {
+namespace {
+
+constexpr float kBlurSpreads[] = {1.0f, 2.5f};
+
+// One triangle covering the screen, without vertex buffers.
+constexpr const char* kFullScreen = R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Quarter size in one step: four bilinear taps cover a 4 × 4 block; a soft knee keeps the edge gentle.
+constexpr const char* kBright = R"(#version 300 es
+precision highp float;
+uniform sampler2D uSource;
+uniform vec2 uTexel;
+uniform float uThreshold;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    vec3 c = (texture(uSource, vUv + uTexel * vec2(-1.0, -1.0)).rgb + texture(uSource, vUv + uTexel * vec2(1.0, -1.0)).rgb +
+              texture(uSource, vUv + uTexel * vec2(-1.0, 1.0)).rgb + texture(uSource, vUv + uTexel * vec2(1.0, 1.0)).rgb) * 0.25;
+    float brightness = max(c.r, max(c.g, c.b));
+    const float knee = 0.1;
+    float soft = clamp(brightness - uThreshold + knee, 0.0, 2.0 * knee);
+    soft = soft * soft / (4.0 * knee);
+    // What lies above the threshold, scaled so that white glows at half its strength whatever the threshold.
+    float share = max(soft, brightness - uThreshold) / max(brightness, 1e-4) * 0.5 / max(1.0 - uThreshold, 0.05);
+    fragColor = vec4(c * share, 1.0);
+}
+)";
+
+// A nine-tap Gaussian in five linear taps along uDirection.
+constexpr const char* kBlur = R"(#version 300 es
+precision highp float;
+uniform sampler2D uSource;
+uniform vec2 uDirection;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    vec3 c = texture(uSource, vUv).rgb * 0.2270270;
+    c += (texture(uSource, vUv + uDirection * 1.3846154).rgb + texture(uSource, vUv - uDirection * 1.3846154).rgb) * 0.3162162;
+    c += (texture(uSource, vUv + uDirection * 3.2307692).rgb + texture(uSource, vUv - uDirection * 3.2307692).rgb) * 0.0702703;
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+constexpr const char* kComposite = R"(#version 300 es
+precision highp float;
+uniform sampler2D uSource;
+uniform sampler2D uBloom;
+uniform float uBloomIntensity;
+uniform float uTear;
+uniform float uSeed;
+uniform float uJump;
+uniform float uColorSplit;
+in vec2 vUv;
+out vec4 fragColor;
+float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+void main() {
+    vec2 uv = vUv;
+    if (uTear > 0.0) {
+        float band = floor(uv.y * 28.0);
+        if (hash(vec2(band, uSeed)) < uTear * 0.5) uv.x += (hash(vec2(band + 31.0, uSeed)) - 0.5) * 0.2 * uTear;
+        uv.x += (hash(vec2(floor(uv.y * 300.0), uSeed + 7.0)) - 0.5) * 0.006 * uTear;
+    }
+    uv.y = fract(uv.y + uJump);
+    vec3 c = vec3(texture(uSource, uv + vec2(uColorSplit, 0.0)).r, texture(uSource, uv).g,
+                  texture(uSource, uv - vec2(uColorSplit, 0.0)).b);
+    c += texture(uBloom, vUv).rgb * uBloomIntensity;
+    fragColor = vec4(min(c, vec3(1.0)), 1.0);
+}
+)";
+
+}  // namespace
+
+std::unique_ptr<PostEffects> PostEffects::create(std::string& error) {
+    std::unique_ptr<PostEffects> effects(new PostEffects());
+    if (!effects->setUp(error)) return nullptr;
+    return effects;
+}
+
+bool PostEffects::setUp(std::string& error) {
+    bright_ = ShaderProgram::build("bloom threshold", kFullScreen, kBright, error);
+    if (bright_) blur_ = ShaderProgram::build("bloom blur", kFullScreen, kBlur, error);
+    if (blur_) composite_ = ShaderProgram::build("image effects", kFullScreen, kComposite, error);
+    if (!composite_) return false;
+    for (const auto* program : {bright_.get(), blur_.get()}) {
+        program->use();
+        glUniform1i(program->uniform("uSource"), 0);
+    }
+    composite_->use();
+    glUniform1i(composite_->uniform("uSource"), 0);
+    glUniform1i(composite_->uniform("uBloom"), 1);
+    glGenVertexArrays(1, &emptyVertexArray_);
+    glGenTextures(1, &black_);
+    glBindTexture(GL_TEXTURE_2D, black_);
+    const unsigned char pixel[4] = {0, 0, 0, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    bloomA_ = RenderTarget::create({1, 1}, 0, false, error);
+    bloomB_ = RenderTarget::create({1, 1}, 0, false, error);
+    return bloomA_ && bloomB_;
+}
+
+PostEffects::~PostEffects() {
+    glDeleteVertexArrays(1, &emptyVertexArray_);
+    glDeleteTextures(1, &black_);
+}
+
+void PostEffects::pass(const ShaderProgram& program, GLuint target, glm::ivec2 size, GLuint texture) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, size.x, size.y);
+    program.use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void PostEffects::bloom(GLuint sceneTexture, glm::ivec2 size, const ImageEffects& effects) {
+    const glm::ivec2 small = glm::max(size / 4, glm::ivec2(1));
+    std::string ignored;
+    bloomA_->resize(small, ignored);
+    bloomB_->resize(small, ignored);
+    bright_->use();
+    glUniform2f(bright_->uniform("uTexel"), 1.0f / static_cast<float>(size.x), 1.0f / static_cast<float>(size.y));
+    glUniform1f(bright_->uniform("uThreshold"), effects.bloomThreshold);
+    pass(*bright_, bloomA_->framebuffer(), small, sceneTexture);
+    // Two rounds, the second with taps spread wider: a soft, wide glow for the price of four small passes.
+    const GLint direction = blur_->uniform("uDirection");
+    for (float spread : kBlurSpreads) {
+        blur_->use();
+        glUniform2f(direction, spread / static_cast<float>(small.x), 0.0f);
+        pass(*blur_, bloomB_->framebuffer(), small, bloomA_->texture());
+        blur_->use();
+        glUniform2f(direction, 0.0f, spread / static_cast<float>(small.y));
+        pass(*blur_, bloomA_->framebuffer(), small, bloomB_->texture());
+    }
+}
+
+void PostEffects::apply(GLuint sceneTexture, glm::ivec2 size, const ImageEffects& effects, const GlitchFrame& glitch,
+                        GLuint output) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(emptyVertexArray_);
+    const bool bloomOn = effects.bloom && effects.bloomIntensity > 0.0f;
+    if (bloomOn) bloom(sceneTexture, size, effects);
+
+    composite_->use();
+    glUniform1f(composite_->uniform("uBloomIntensity"), bloomOn ? effects.bloomIntensity : 0.0f);
+    glUniform1f(composite_->uniform("uTear"), glitch.tear);
+    glUniform1f(composite_->uniform("uSeed"), glitch.seed);
+    glUniform1f(composite_->uniform("uJump"), glitch.jump);
+    glUniform1f(composite_->uniform("uColorSplit"), glitch.colorSplit);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, bloomOn ? bloomA_->texture() : black_);
+    pass(*composite_, output, size, sceneTexture);
+    glBindVertexArray(0);
+}
+
+}  // namespace bl

@@ -1,0 +1,44 @@
+// The camera's image effects as real passes over the finished picture: bloom (bright parts, blurred at quarter size,
+// added back) and glitch (torn bands, vertical jumps, split colours), then the result into the output framebuffer.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/DrawList.h"
+#include "platform/sdl/render/Gl.h"
+#include "platform/sdl/render/GlitchFrame.h"
+#include "platform/sdl/render/RenderTarget.h"
+#include "platform/sdl/render/ShaderProgram.h"
+
+namespace bl {
+
+class PostEffects {
+public:
+    static std::unique_ptr<PostEffects> create(std::string& error);
+    ~PostEffects();
+    PostEffects(const PostEffects&) = delete;
+    PostEffects& operator=(const PostEffects&) = delete;
+
+    static bool wanted(const ImageEffects& effects, const GlitchFrame& glitch) {
+        return (effects.bloom && effects.bloomIntensity > 0.0f) || glitch.active();
+    }
+    // Reads the scene picture (a texture of size pixels) and writes the processed one into output.
+    void apply(GLuint sceneTexture, glm::ivec2 size, const ImageEffects& effects, const GlitchFrame& glitch,
+               GLuint output);
+
+private:
+    PostEffects() = default;
+    bool setUp(std::string& error);
+    void bloom(GLuint sceneTexture, glm::ivec2 size, const ImageEffects& effects);
+    void pass(const ShaderProgram& program, GLuint target, glm::ivec2 size, GLuint texture);
+
+    std::unique_ptr<ShaderProgram> bright_, blur_, composite_;
+    std::unique_ptr<RenderTarget> bloomA_, bloomB_;
+    GLuint emptyVertexArray_ = 0;
+    GLuint black_ = 0;  // stands in for the bloom when it is off
+};
+
+}  // namespace bl

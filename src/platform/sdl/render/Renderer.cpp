@@ -1,0 +1,171 @@
+#include "platform/sdl/render/Renderer.h"
+
+#include <span>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/sdl/render/GlitchFrame.h"
+#include "platform/sdl/render/PostEffects.h"
+#include "platform/sdl/render/QuadRenderer.h"
+#include "platform/sdl/render/QuadWriter.h"
+#include "platform/sdl/render/RenderTarget.h"
+#include "platform/sdl/render/ShapeRenderer.h"
+
+namespace bl {
+namespace {
+
+// The room takes the far half of the depth range; each run of interface shapes gets a thinner slice of the near half,
+// nearer than the one before, so it shows in front of everything drawn before it.
+constexpr float kRoomDepthNear = 0.5f;
+constexpr int kInterfaceSlices = 32;
+
+}  // namespace
+
+Renderer::Renderer(const RendererSettings& settings) : settings_(settings) {}
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::create(const RendererSettings& settings, std::string& error) {
+    std::unique_ptr<Renderer> renderer(new Renderer(settings));
+    if (!renderer->setUp(error)) return nullptr;
+    return renderer;
+}
+
+bool Renderer::setUp(std::string& error) {
+    shapes_ = ShapeRenderer::create(error);
+    if (shapes_) quads_ = QuadRenderer::create(error);
+    if (quads_) post_ = PostEffects::create(error);
+    if (!post_) return false;
+    scene_ = RenderTarget::create({1, 1}, 0, true, error);
+    if (scene_ && settings_.multisampling > 0)
+        multisampled_ = RenderTarget::create({1, 1}, settings_.multisampling, true, error);
+    return scene_ && (settings_.multisampling <= 0 || multisampled_);
+}
+
+void Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size) {
+    size = glm::max(size, glm::ivec2(1));
+    const Camera* camera = Camera::main();
+    if (!camera || !camera->isActiveAndEnabled()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    buildDrawList(engine.scene(), *camera, drawList_);
+    const ScreenMapping mapping{drawList_.projection * drawList_.view, glm::vec2(size)};
+    const uint64_t atlasGeneration = atlas_.generation();
+    interfaceBuilder_.build(engine.scene(), engine.ui(), *camera, mapping, interface_);
+    // The atlas was emptied to make room halfway through: lay out again, with every glyph in place.
+    if (atlas_.generation() != atlasGeneration)
+        interfaceBuilder_.build(engine.scene(), engine.ui(), *camera, mapping, interface_);
+    roomShapes_.clear();
+    for (const ShapeDraw& shape : drawList_.shapes)
+        if (!interface_.covers(shape.node)) roomShapes_.push_back(shape);
+    quadVertices_.clear();
+    QuadWriter particles(quadVertices_);
+    pixelsPerUnit_ = mapping.pixelsPerWorldUnit();
+    for (const ParticleDraw& p : drawList_.particles) {
+        const glm::vec3 screen = mapping.toScreen(p.position);
+        particles.dot(glm::vec2(screen), screen.z, 0.5f * p.size * pixelsPerUnit_, p.color);
+    }
+    const int firstInterfaceQuad = static_cast<int>(quadVertices_.size() / 4);
+    quadVertices_.insert(quadVertices_.end(), interface_.vertices.begin(), interface_.vertices.end());
+    const GlitchFrame glitch = GlitchFrame::draw(drawList_.effects, engine.visualRandom());
+    const bool post = PostEffects::wanted(drawList_.effects, glitch);
+
+    std::string problem;
+    RenderTarget* drawTarget = multisampled_.get();
+    if (drawTarget) drawTarget->resize(size, problem);
+    if (post || drawTarget) scene_->resize(size, problem);
+    const GLuint drawInto = drawTarget ? drawTarget->framebuffer() : post ? scene_->framebuffer() : framebuffer;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, drawInto);
+    glViewport(0, 0, size.x, size.y);
+    const glm::vec4 background = drawList_.clearColor;
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    quads_->upload(quadVertices_, atlas_);
+    drawScene(glm::vec2(size));
+    drawInterface(glm::vec2(size), firstInterfaceQuad);
+
+    if (drawTarget) {
+        // A multisampled resolve needs the same colour format on both sides, which the window's own
+        // framebuffer need not have: resolve into the scene texture, then copy from there.
+        blit(drawTarget->framebuffer(), scene_->framebuffer(), size);
+        if (!post) blit(scene_->framebuffer(), framebuffer, size);
+    }
+    if (post) post_->apply(scene_->texture(), size, drawList_.effects, glitch, framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void Renderer::drawScene(const glm::vec2& size) {
+    glDepthRangef(kRoomDepthNear, 1.0f);
+    shapes_->draw(roomShapes_, drawList_.view, drawList_.projection, pixelsPerUnit_);
+    quads_->draw(0, static_cast<int>(drawList_.particles.size()), size, true);
+    glDepthRangef(0.0f, 1.0f);
+}
+
+void Renderer::drawInterface(const glm::vec2& size, int firstInterfaceQuad) {
+    int slice = 0;
+    for (const InterfaceRun& run : interface_.runs) {
+        clip(run);
+        if (run.kind == InterfaceRun::Kind::Quads) {
+            quads_->draw(firstInterfaceQuad + run.first, run.count, size, false);
+            continue;
+        }
+        if (slice == kInterfaceSlices) {
+            // Out of slices: the room is drawn already, so the depth buffer may start again.
+            glDisable(GL_SCISSOR_TEST);
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            clip(run);
+            slice = 0;
+        }
+        const float step = kRoomDepthNear / kInterfaceSlices;
+        glDepthRangef(kRoomDepthNear - step * static_cast<float>(slice + 1),
+                      kRoomDepthNear - step * static_cast<float>(slice));
+        ++slice;
+        shapes_->draw(std::span<const ShapeDraw>(interface_.shapes).subspan(run.first, run.count), drawList_.view,
+                      drawList_.projection, pixelsPerUnit_);
+    }
+    glDepthRangef(0.0f, 1.0f);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::clip(const InterfaceRun& run) {
+    if (!run.clipped) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(run.clip.x, run.clip.y, run.clip.width, run.clip.height);
+}
+
+void Renderer::blit(GLuint from, GLuint to, glm::ivec2 size) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+PixelImage Renderer::readPixels(GLuint framebuffer, glm::ivec2 size) {
+    PixelImage image;
+    image.width = size.x;
+    image.height = size.y;
+    std::vector<uint8_t> bottomUp(static_cast<size_t>(size.x) * size.y * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    image.rgba.resize(bottomUp.size());
+    const size_t row = static_cast<size_t>(size.x) * 4;
+    for (int y = 0; y < size.y; ++y)
+        std::copy_n(&bottomUp[static_cast<size_t>(size.y - 1 - y) * row], row,
+                    &image.rgba[static_cast<size_t>(y) * row]);
+    return image;
+}
+
+}  // namespace bl
