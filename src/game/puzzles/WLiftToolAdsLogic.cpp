@@ -20,7 +20,8 @@ void WLiftToolAdsLogic::remapReferences(const ReferenceMap& map) {
 
 void WLiftToolAdsLogic::UpdateDeviceDisplay(int pointNum) {
     const int lit = std::min(pointNum, LAMP_COUNT);
-    for (size_t i = 0; i < deviceLamps.size(); ++i) {
+    const size_t count = std::min(deviceLamps.size(), static_cast<size_t>(LAMP_COUNT));
+    for (size_t i = 0; i < count; ++i) {
         Node* lamp = deviceLamps[i].get();
         RoomProperties* properties = lamp ? lamp->getComponent<RoomProperties>() : nullptr;
         // A lamp the room did not register ends the row: the display stops there.

@@ -102,13 +102,12 @@ void AdCardsView::showInterstitial(std::function<void()> onClosed) {
     Engine::current().tweens().kill(InterstitialCard.get());
     showTranslated(InterstitialCard);
     setShown(InterstitialCloseButton, false);
-    runCountdown(InterstitialCard.get(), InterstitialCountdownText.get(), interstitialClosableAfter, "closeIn",
-                 [this] {
-                     interstitialClosable_ = true;
-                     setLabel(InterstitialCountdownText.get(), "");
-                     setShown(InterstitialCloseButton, true);
-                     if (StandInAnswers::ad() == StandInAnswers::Ad::Close) OnInterstitialClose();
-                 });
+    runCountdown(InterstitialCard.get(), InterstitialCountdownText.get(), interstitialClosableAfter, "closeIn", [this] {
+        interstitialClosable_ = true;
+        setLabel(InterstitialCountdownText.get(), "");
+        setShown(InterstitialCloseButton, true);
+        if (StandInAnswers::ad() == StandInAnswers::Ad::Close) OnInterstitialClose();
+    });
     if (StandInAnswers::ad() == StandInAnswers::Ad::Reward)
         Engine::current().tweens().delayedCall(
             std::max(interstitialSeconds, interstitialClosableAfter), [this] { OnInterstitialClose(); },

@@ -11,6 +11,7 @@
 #include "game/GameModules.h"
 #include "game/core/GameEvent.h"
 #include "game/core/GameModel.h"
+#include "game/localisation/LanguageList.h"
 #include "game/services/AchievementsScreen.h"
 #include "game/services/AdCardsView.h"
 #include "game/services/GameServiceIds.h"
@@ -151,6 +152,36 @@ TEST_F(HouseCardsTest, TheConsentFormAsksUntilItIsAnsweredAndTheAnswerIsKept) {
     later.LoadAndShowConsentFormIfRequired([&](AdResult error) { dismissed = !error; });
     EXPECT_TRUE(dismissed);
     EXPECT_EQ(view->shownCard(), AdCardsView::Card::None) << "answered once: not asked again";
+}
+
+TEST_F(HouseCardsTest, TheCardsSpeakTheLanguageOfTheGameWhenTheyAreShown) {
+    StandInAnswers::consent() = StandInAnswers::Consent::Agree;
+    wait(15);
+    GameModel::Instance().SetCurrentLanguage(static_cast<int>(LanguageList::Deutsch));
+    service->ShowAwardAd("PorchLiftIsFixed");
+    ASSERT_EQ(view->shownCard(), AdCardsView::Card::Rewarded);
+    EXPECT_EQ(label("RewardedCountdownText"), "Belohnung in 5");
+    EXPECT_EQ(label("RewardedCloseText"), "Überspringen");
+    const Node* rewarded = cards->findDescendant("RewardedCard");
+    EXPECT_EQ(rewarded->findDescendant("Tagline")->getComponent<Text>()->text(),
+              "Zwölf Räume. Sechs Motorteile. Ein Auto, das wieder fahren muss.");
+    EXPECT_EQ(rewarded->findDescendant("HouseAdBadge")->getComponent<Text>()->text(), "Eigenwerbung · mit Belohnung");
+    GameModel::Instance().SetCurrentLanguage(static_cast<int>(LanguageList::French));
+    wait(1.1);
+    EXPECT_EQ(label("RewardedCountdownText"), "Récompense dans 4") << "the countdown follows a change of language";
+    wait(4);
+    EXPECT_EQ(label("RewardedCountdownText"), "Récompense obtenue");
+    EXPECT_EQ(label("RewardedCloseText"), "Fermer");
+}
+
+TEST_F(HouseCardsTest, TheConsentFormIsAskedInTheLanguageOfTheGame) {
+    GameModel::Instance().SetCurrentLanguage(static_cast<int>(LanguageList::Deutsch));
+    wait(10.2);
+    ASSERT_EQ(view->shownCard(), AdCardsView::Card::ConsentForm);
+    EXPECT_EQ(label("ConsentTitle"), "Deine Privatsphäre");
+    EXPECT_EQ(label("ConsentDeclineText"), "Ablehnen");
+    EXPECT_EQ(label("ConsentAgreeText"), "Zustimmen");
+    EXPECT_NE(label("ConsentBody").find("„Free Tool“"), std::string::npos) << label("ConsentBody");
 }
 
 TEST_F(HouseCardsTest, TheAchievementsScreenListsAllAchievementsLockedOnesGreyed) {

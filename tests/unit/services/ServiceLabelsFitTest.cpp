@@ -1,5 +1,5 @@
-// The service screens' texts fit their rectangles: the cards' own labels, and every achievement's name and
-// description on one line each, in every language.
+// The service screens' texts fit their rectangles in every language: the cards' labels, and every
+// achievement's name and description on one line each.
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetStore.h"
@@ -8,7 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameModules.h"
+#include "game/core/GameModel.h"
+#include "game/localisation/LanguageList.h"
 #include "game/services/AchievementCatalogue.h"
+#include "game/services/ServiceLabel.h"
+#include "game/services/ServiceText.h"
+#include "game/services/ServiceTexts.h"
 #include "platform/headless/HeadlessRunner.h"
 
 namespace bl::testing {
@@ -38,21 +43,47 @@ TEST(ServiceLabelsFitTest, EveryAchievementFitsItsRowInEveryLanguage) {
         }
 }
 
-TEST(ServiceLabelsFitTest, TheCardsLabelsFitTheirRectangles) {
+void expectFits(const Text& label, const std::string& context) {
+    const auto* rect = label.node()->getComponent<RectTransform>();
+    if (label.wrap())
+        EXPECT_LE(label.preferredHeightAt(rect->width()), rect->height()) << context << ": " << label.text();
+    else
+        EXPECT_LE(label.preferredWidth(), rect->width()) << context << ": " << label.text();
+}
+
+TEST(ServiceLabelsFitTest, TheCardsLabelsFitTheirRectanglesInEveryLanguage) {
     registerGameComponents();
+    GameModel::Instance().setStore(nullptr);
+    GameModel::Instance().InitByDefault();
     EngineOptions options;
     options.assetsRoot = BL_ASSETS_DIR;
     HeadlessRunner runner({}, options);
     Node* cards = runner.engine().assets().instantiate("Interface/AdCards");
     ASSERT_NE(cards, nullptr);
-    for (Text* label : cards->getComponentsInChildren<Text>(true)) {
-        if (label->text().empty()) continue;
-        const auto* rect = label->node()->getComponent<RectTransform>();
-        if (label->wrap())
-            EXPECT_LE(label->preferredHeightAt(rect->width()), rect->height()) << label->node()->path();
-        else
-            EXPECT_LE(label->preferredWidth(), rect->width()) << label->node()->path();
+    // The labels the cards fill in from code, with the longest value they show.
+    struct Filled {
+        const char* label;
+        const char* key;
+    };
+    const Filled filled[] = {{"InterstitialCountdownText", "closeIn"},
+                             {"RewardedCountdownText", "rewardIn"},
+                             {"RewardedCountdownText", "rewardEarned"},
+                             {"RewardedCloseText", "skip"},
+                             {"RewardedCloseText", "close"}};
+    for (LanguageList language : kAllLanguages) {
+        const int index = static_cast<int>(languageIndex(language));
+        GameModel::Instance().SetCurrentLanguage(index);
+        ServiceLabel::translateAll(*cards);
+        for (Text* label : cards->getComponentsInChildren<Text>(true))
+            if (!label->text().empty())
+                expectFits(*label, label->node()->path() + " in " + std::string(languageName(language)));
+        for (const Filled& text : filled) {
+            Text* label = cards->findDescendant(text.label)->getComponent<Text>();
+            label->setText(withValue(ServiceTexts::text(text.key, index), "5"));
+            expectFits(*label, std::string(text.label) + " in " + std::string(languageName(language)));
+        }
     }
+    GameModel::Instance().SetCurrentLanguage(0);
 }
 
 }  // namespace

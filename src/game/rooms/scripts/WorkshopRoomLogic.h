@@ -40,6 +40,10 @@ public:
     GameEventData unlockFreePoint(GameEventData e);
     // ON_MAKE_PURCHASE: hands out the «Lift Tool».
     GameEventData unlockLiftTool(GameEventData e);
+
+private:
+    // The congratulation for the «Lift Tool», once the «Free Tool» close-up is back in the room.
+    void congratulateOnLiftTool();
 };
 
 }  // namespace bl
