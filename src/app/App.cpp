@@ -1,23 +1,56 @@
 #include "app/App.h"
 
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameLaunch.h"
 #include "app/RunScript.h"
+#include "app/RunTour.h"
+#include "app/SaveFolder.h"
+#include "app/UserEnvironment.h"
+#ifdef BL_HAVE_SDL
+#include "platform/sdl/WindowedGame.h"
+#endif
 
 namespace bl {
 namespace {
 
-int play(const AppOptions&) {
+int play(const AppOptions& options) {
 #ifdef BL_HAVE_SDL
-    // The window platform's entry point goes here once it exists: it makes its platform and engine, then
-    // calls launchGame(engine, options.scene) (app/GameLaunch.h) before its first frame, as runScript does.
-#endif
-    std::cerr << "brasslock: no window platform is built yet.\n"
-                 "Run the game headless instead: brasslock script FILE [options] (see brasslock --help).\n";
+    const UserEnvironment user;
+    WindowOptions window;
+    window.size = options.window;
+    window.fullscreen = options.fullscreen;
+    window.language = options.language.value_or(user.language());
+    window.engine.assetsRoot = options.assetsDir;
+    window.engine.seed = options.seed;
+    const SaveFolder saves(options.saveDir.value_or(user.dataFolder()), options.freshSave);
+    if (!saves.problem().empty()) {
+        std::cerr << "brasslock: " << saves.problem() << "\n";
+        return 2;
+    }
+    window.dataFolder = saves.path();
+    std::error_code ignored;  // a folder that cannot be made shows up as a save that fails, with its message
+    std::filesystem::create_directories(window.dataFolder, ignored);
+
+    const int status = runWindowedGame(window, [&options](Engine& engine) {
+        if (launchGame(engine, options.scene)) return true;
+        std::cerr << "brasslock: the scene \"" << options.scene << "\" could not be loaded\n";
+        return false;
+    });
+    closeGameModel();
+    return status;
+#else
+    std::cerr << "brasslock: this brasslock was built without the window platform (SDL2 and libepoxy), so it "
+                 "cannot open a window.\n"
+                 "scripts/setup installs them, then build again; or run the game headless: "
+                 "brasslock script FILE [options] (see brasslock --help).\n";
     return 2;
+#endif
 }
 
 }  // namespace
@@ -35,6 +68,8 @@ int runApp(int argc, char** argv) {
             return 0;
         case AppOptions::Command::Script:
             return runScript(parsed.options);
+        case AppOptions::Command::Tour:
+            return runTour(parsed.options);
         case AppOptions::Command::Play:
             return play(parsed.options);
     }

@@ -16,14 +16,16 @@ std::optional<uint64_t> wholeNumber(std::string_view text, uint64_t min, uint64_
     return value;
 }
 
-std::string parseScreen(const std::string& text, AppOptions& options) {
+// "WIDTHxHEIGHT" in pixels into size; "" or what is wrong, naming the option.
+std::string parseSize(const char* name, const std::string& text, glm::ivec2& size) {
     const size_t x = text.find('x');
     const auto width =
         x == std::string::npos ? std::nullopt : wholeNumber(std::string_view(text).substr(0, x), 1, 16384);
     const auto height =
         x == std::string::npos ? std::nullopt : wholeNumber(std::string_view(text).substr(x + 1), 1, 16384);
-    if (!width || !height) return "--screen wants WIDTHxHEIGHT in pixels, e.g. 1280x720, not \"" + text + "\"";
-    options.screen = {static_cast<int>(*width), static_cast<int>(*height)};
+    if (!width || !height)
+        return std::string(name) + " wants WIDTHxHEIGHT in pixels, e.g. 1280x720, not \"" + text + "\"";
+    size = {static_cast<int>(*width), static_cast<int>(*height)};
     return {};
 }
 
@@ -72,7 +74,10 @@ const std::vector<Option>& optionTable() {
         {"--seed", true, parseSeed},
         {"--assets", true,
          [](const std::string& v, AppOptions& o) { return o.assetsDir = v, nonEmpty("--assets", v); }},
-        {"--screen", true, parseScreen},
+        {"--screen", true, [](const std::string& v, AppOptions& o) { return parseSize("--screen", v, o.screen); }},
+        {"--window", true, [](const std::string& v, AppOptions& o) { return parseSize("--window", v, o.window); }},
+        {"--fullscreen", false, [](const std::string&, AppOptions& o) { return o.fullscreen = true, std::string(); }},
+        {"--render", false, [](const std::string&, AppOptions& o) { return o.render = true, std::string(); }},
         {"--time", true, parseTime},
         {"--scene", true, [](const std::string& v, AppOptions& o) { return o.scene = v, nonEmpty("--scene", v); }},
         {"--help", false,
@@ -138,6 +143,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, con
         if (positional.size() < 2) return result.error = "script wants a FILE to run", result;
         result.options.scriptFile = positional[1];
         expected = 2;
+    } else if (command == "tour") {
+        result.options.command = AppOptions::Command::Tour;
+        if (positional.size() < 2) return result.error = "tour wants a DIR to write the pictures to", result;
+        result.options.tourFolder = positional[1];
+        expected = 2;
     } else {
         return result.error = "unknown command " + command, result;
     }
@@ -148,15 +158,21 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, con
 std::string CommandLine::usage() {
     return "usage: brasslock [play] [options]        the game in a window\n"
            "       brasslock script FILE [options]   the game headless, driven by a play script\n"
+           "       brasslock tour DIR [options]      one picture per room, view and menu panel into DIR\n"
            "       brasslock --help\n"
            "options:\n"
-           "  --save-dir DIR   where the save store lives (play: the user's data folder;\n"
-           "                   script: a new temporary folder, removed afterwards)\n"
+           "  --window WxH     the game window's size (default 1280x720)\n"
+           "  --fullscreen     the game fills the screen\n"
+           "  --render         script: draw the frames offscreen, so `screenshot FILE` writes PNGs\n"
+           "  --save-dir DIR   where the save store lives (play: the user's data folder,\n"
+           "                   $XDG_DATA_HOME/brasslock or ~/.local/share/brasslock;\n"
+           "                   script and tour: a new temporary folder, removed afterwards)\n"
            "  --fresh-save     empty the save folder first\n"
-           "  --lang CODE      the device language for a first start (en, de, fr, it, pt, ru, es, …)\n"
+           "  --lang CODE      the device language for a first start (en, de, fr, it, pt, ru, es, …;\n"
+           "                   play: the system's, from LC_ALL or LANG; script and tour: en)\n"
            "  --seed N         the seed of the random streams (default 1)\n"
            "  --assets DIR     the assets folder (default: the one built in)\n"
-           "  --screen WxH     the virtual screen of a headless run (default 1280x720)\n"
+           "  --screen WxH     the virtual screen of a script or tour (default 1280x720)\n"
            "  --time HH:MM:SS  the local time a headless run starts at (the date is 2026-01-15)\n"
            "  --scene PATH     the scene to load: an asset path, or a .json file (default " +
            std::string(AppOptions::gameScene) + ")\n";

@@ -19,4 +19,13 @@ Node* launchGame(Engine& engine, const std::string& scenePath);
 // At the end of a run: the model lets go of its store, whose file operations belong to the platform.
 void closeGameModel();
 
+// Calls closeGameModel when it goes: declare it after the platform (or the runner that owns it), so the
+// model lets go of its store before the platform's files go.
+struct GameModelRelease {
+    GameModelRelease() = default;
+    GameModelRelease(const GameModelRelease&) = delete;
+    GameModelRelease& operator=(const GameModelRelease&) = delete;
+    ~GameModelRelease() { closeGameModel(); }
+};
+
 }  // namespace bl

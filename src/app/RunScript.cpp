@@ -1,9 +1,12 @@
 #include "app/RunScript.h"
 
 #include <iostream>
+#include <memory>
 
 #include "app/AppOptions.h"
 #include "app/GameLaunch.h"
+#include "app/RenderedRun.h"
+#include "app/RunSettings.h"
 #include "app/SaveFolder.h"
 #include "app/fixture/FixtureSupport.h"
 #include "app/lines/GameScriptLines.h"
@@ -37,21 +40,18 @@ int runScript(const AppOptions& options) {
         std::cerr << "brasslock: " << saves.problem() << "\n";
         return 2;
     }
-    HeadlessSettings settings;
-    settings.screen = options.screen;
-    settings.language = options.language.value_or("en");
-    if (options.time) settings.startTime = *options.time;
-    settings.dataFolder = saves.path();
-    EngineOptions engineOptions;
-    engineOptions.assetsRoot = options.assetsDir;
-    engineOptions.seed = options.seed;
-
     ScriptLog log;
-    HeadlessRunner runner(settings, engineOptions);
-    // Declared after the runner, so the model lets go of its store before the platform's files go.
-    const struct ReleaseModel {
-        ~ReleaseModel() { closeGameModel(); }
-    } releaseModel;
+    HeadlessRunner runner(headlessSettings(options, saves.path()), engineOptions(options));
+    const GameModelRelease releaseModel;
+    std::unique_ptr<RenderedRun> rendered;
+    if (options.render) {
+        std::string problem;
+        rendered = RenderedRun::attach(runner, problem);
+        if (!rendered) {
+            std::cerr << "brasslock: " << problem << "\n";
+            return 2;
+        }
+    }
     if (!launchGame(runner.engine(), options.scene)) {
         std::cerr << options.scriptFile << ": the scene \"" << options.scene << "\" could not be loaded"
                   << (fixture ? "" : " (not available yet?)") << "\n";
@@ -61,7 +61,9 @@ int runScript(const AppOptions& options) {
 
     ScriptContext context(runner, log);
     ScriptRunner scriptRunner(commands, context, std::cout, std::cerr);
-    return scriptRunner.run(script, options.scriptFile);
+    const int status = scriptRunner.run(script, options.scriptFile);
+    if (rendered) rendered->render();
+    return status;
 }
 
 }  // namespace bl

@@ -3,6 +3,7 @@
 // be made to fail.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -23,6 +24,9 @@ struct HeadlessSettings {
 
 class HeadlessPlatform : public Platform {
 public:
+    // Saves the picture of the screen now to path; false when it could not.
+    using ScreenshotHandler = std::function<bool(const std::string& path)>;
+
     explicit HeadlessPlatform(HeadlessSettings settings = {});
 
     glm::ivec2 screenSize() const override { return settings_.screen; }
@@ -31,6 +35,10 @@ public:
     DeviceTime localTime() const override;
     std::string dataFolder() const override { return settings_.dataFolder; }
     AudioDevice* audioDevice() override { return &audio_; }
+    // Through the screenshot handler; false without one (a run that draws nothing).
+    bool captureScreenshot(const std::string& path) override { return screenshot_ && screenshot_(path); }
+    // A run that renders offscreen sets one; an empty handler takes it away again.
+    void setScreenshotHandler(ScreenshotHandler handler) { screenshot_ = std::move(handler); }
 
     void setScreenSize(glm::ivec2 size) { settings_.screen = size; }
     void setDeviceLanguage(std::string code) { settings_.language = std::move(code); }
@@ -50,6 +58,7 @@ private:
     double clockSetAt_ = 0.0;  // elapsed seconds when startTime was last set
     RecordingAudioDevice audio_;
     FaultyFileSystem files_;
+    ScreenshotHandler screenshot_;
 };
 
 }  // namespace bl

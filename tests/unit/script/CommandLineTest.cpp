@@ -27,6 +27,9 @@ TEST(CommandLineTest, NoArgumentsPlaysWithTheDefaults) {
     EXPECT_EQ(o.screen, glm::ivec2(1280, 720));
     EXPECT_FALSE(o.time);
     EXPECT_EQ(o.scene, "GameScene");
+    EXPECT_EQ(o.window, glm::ivec2(1280, 720));
+    EXPECT_FALSE(o.fullscreen);
+    EXPECT_FALSE(o.render);
     EXPECT_EQ(parse({"play"}).options.command, AppOptions::Command::Play);
 }
 
@@ -50,6 +53,25 @@ TEST(CommandLineTest, AScriptRunTakesEveryCommonOptionInEitherForm) {
     EXPECT_EQ(o.time->second, 3);
     EXPECT_EQ(o.time->year, 2026);
     EXPECT_EQ(o.scene, "fixtures/x.json");
+}
+
+TEST(CommandLineTest, TheWindowedGameTakesItsSizeAndFullScreen) {
+    const auto result = parse({"play", "--window=800x480", "--fullscreen", "--lang", "de"});
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.options.window, glm::ivec2(800, 480));
+    EXPECT_TRUE(result.options.fullscreen);
+    EXPECT_EQ(result.options.language.value_or(""), "de");
+}
+
+TEST(CommandLineTest, AScriptRendersWhenAskedAndTheTourTakesItsFolder) {
+    const auto script = parse({"script", "look.play", "--render"});
+    ASSERT_TRUE(script.ok()) << script.error;
+    EXPECT_TRUE(script.options.render);
+    const auto tour = parse({"tour", "/tmp/pictures", "--screen", "640x360"});
+    ASSERT_TRUE(tour.ok()) << tour.error;
+    EXPECT_EQ(tour.options.command, AppOptions::Command::Tour);
+    EXPECT_EQ(tour.options.tourFolder, "/tmp/pictures");
+    EXPECT_EQ(tour.options.screen, glm::ivec2(640, 360));
 }
 
 TEST(CommandLineTest, HelpIsAskedForWithAFlagOrACommand) {
@@ -78,6 +100,12 @@ TEST(CommandLineTest, BadLinesAreRefusedWithWhatIsWrong) {
         {{"--seed", "-1"}, "--seed wants a whole number"},
         {{"--seed", "many"}, "--seed wants a whole number"},
         {{"script"}, "script wants a FILE"},
+        {{"tour"}, "tour wants a DIR"},
+        {{"tour", "a", "b"}, "unexpected argument b"},
+        {{"--window", "big"}, "--window wants WIDTHxHEIGHT"},
+        {{"--window", "1280x0"}, "--window wants WIDTHxHEIGHT"},
+        {{"--fullscreen=yes"}, "--fullscreen takes no value"},
+        {{"--render=1"}, "--render takes no value"},
         {{"dance"}, "unknown command dance"},
         {{"script", "a.play", "b.play"}, "unexpected argument b.play"},
         {{"play", "now"}, "unexpected argument now"},
@@ -91,8 +119,8 @@ TEST(CommandLineTest, BadLinesAreRefusedWithWhatIsWrong) {
 
 TEST(CommandLineTest, TheUsageNamesEveryOption) {
     const std::string usage = CommandLine::usage();
-    for (const char* option :
-         {"--save-dir", "--fresh-save", "--lang", "--seed", "--assets", "--screen", "--time", "--scene", "script FILE"})
+    for (const char* option : {"--save-dir", "--fresh-save", "--lang", "--seed", "--assets", "--screen", "--time",
+                               "--scene", "--window", "--fullscreen", "--render", "script FILE", "tour DIR"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -59,6 +59,7 @@ void InterfaceBuilder::build(const Scene& scene, const UiSystem& ui, const Camer
         if (!root || root->scene() != &scene) continue;
         out.canvasRoots.push_back(root);
         visit(*root, Branch{});
+        if (canvas->sortOrder < 0) out.backgroundRuns = out.runs.size();
     }
     out_ = nullptr;
 }

@@ -34,8 +34,11 @@ struct InterfaceFrame {
     std::vector<ShapeDraw> shapes;
     std::vector<InterfaceRun> runs;
     std::vector<const Node*> canvasRoots;  // the trees drawn here (the 3D pass leaves them out)
+    // Runs of canvases with a negative sort order (the backdrop) come first and are drawn behind the room.
+    size_t backgroundRuns = 0;
 
     void clear() {
+        backgroundRuns = 0;
         vertices.clear();
         shapes.clear();
         runs.clear();

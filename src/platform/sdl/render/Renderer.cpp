@@ -90,8 +90,12 @@ void Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size) {
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     quads_->upload(quadVertices_, atlas_);
+    // The backdrop canvas lies behind the room, the rest of the interface in front of it.
+    drawInterface(glm::vec2(size), firstInterfaceQuad, 0, interface_.backgroundRuns);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
     drawScene(glm::vec2(size));
-    drawInterface(glm::vec2(size), firstInterfaceQuad);
+    drawInterface(glm::vec2(size), firstInterfaceQuad, interface_.backgroundRuns, interface_.runs.size());
 
     if (drawTarget) {
         // A multisampled resolve needs the same colour format on both sides, which the window's own
@@ -110,9 +114,10 @@ void Renderer::drawScene(const glm::vec2& size) {
     glDepthRangef(0.0f, 1.0f);
 }
 
-void Renderer::drawInterface(const glm::vec2& size, int firstInterfaceQuad) {
+void Renderer::drawInterface(const glm::vec2& size, int firstInterfaceQuad, size_t firstRun, size_t endRun) {
     int slice = 0;
-    for (const InterfaceRun& run : interface_.runs) {
+    for (size_t i = firstRun; i < endRun; ++i) {
+        const InterfaceRun& run = interface_.runs[i];
         clip(run);
         if (run.kind == InterfaceRun::Kind::Quads) {
             quads_->draw(firstInterfaceQuad + run.first, run.count, size, false);

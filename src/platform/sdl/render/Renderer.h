@@ -45,7 +45,8 @@ private:
     explicit Renderer(const RendererSettings& settings);
     bool setUp(std::string& error);
     void drawScene(const glm::vec2& size);
-    void drawInterface(const glm::vec2& size, int firstInterfaceQuad);
+    // Draws interface runs [firstRun, endRun).
+    void drawInterface(const glm::vec2& size, int firstInterfaceQuad, size_t firstRun, size_t endRun);
     void clip(const InterfaceRun& run);
     static void blit(GLuint from, GLuint to, glm::ivec2 size);
 

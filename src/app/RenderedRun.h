@@ -1,0 +1,31 @@
+// A headless run that also draws: an offscreen renderer of the run's screen size answers the platform's
+// screenshots (`screenshot FILE`, the game's screenshot key) with the picture of the scene at that moment.
+// Without the window platform in the build, or without GL, there is none and the error says why.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace bl {
+
+class HeadlessRunner;
+class RenderedRun {
+public:
+    static std::unique_ptr<RenderedRun> attach(HeadlessRunner& runner, std::string& error);
+    // Takes the screenshot handler away again.
+    ~RenderedRun();
+    RenderedRun(const RenderedRun&) = delete;
+    RenderedRun& operator=(const RenderedRun&) = delete;
+
+    // Draws the scene as it is now (the last frame of a run, so a drawing fault shows in every run).
+    void render();
+
+private:
+    struct Drawing;  // the renderer, where the build has one
+    RenderedRun(HeadlessRunner& runner, std::unique_ptr<Drawing> drawing);
+
+    HeadlessRunner& runner_;
+    std::unique_ptr<Drawing> drawing_;
+};
+
+}  // namespace bl
