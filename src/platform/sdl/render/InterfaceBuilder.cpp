@@ -126,7 +126,8 @@ void InterfaceBuilder::visit(const Node& node, Branch branch) {
 
 InterfaceRun& InterfaceBuilder::runFor(InterfaceRun::Kind kind, const Branch& branch) {
     std::vector<InterfaceRun>& runs = out_->runs;
-    if (!runs.empty()) {
+    // Never merge into the backdrop's runs: they are drawn before the room, the rest after it.
+    if (runs.size() > out_->backgroundRuns) {
         InterfaceRun& last = runs.back();
         if (last.kind == kind && last.clipped == branch.clipped && (!branch.clipped || last.clip == branch.clip))
             return last;
