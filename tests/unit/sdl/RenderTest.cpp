@@ -10,7 +10,9 @@
 #include "engine/render/Bloom.h"
 #include "engine/render/Glitch.h"
 #include "engine/render/Shape.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/headless/TemporaryFolder.h"
@@ -78,6 +80,33 @@ TEST_F(RenderTest, TheProjectedCentreOfAnObjectShowsItsColourAndPickingHitsIt) {
             EXPECT_TRUE(closeTo(seen, colorOf(target), 2)) << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
         EXPECT_EQ(Picker::pick(runner().scene(), centre).node(), &target);
     }
+}
+
+TEST_F(RenderTest, ABackdropCanvasIsDrawnBehindTheRoomAndTheInterfaceInFrontOfIt) {
+    // A full-screen backdrop on a canvas with a negative sort order, as every room's is.
+    Node* backdrop = runner().scene().createNode("BackdropCanvas");
+    auto* canvas = backdrop->addComponent<Canvas>();
+    canvas->sortOrder = -10;
+    canvas->planeDistance = 400.0f;
+    Node* picture = backdrop->createChild("Picture");
+    picture->addComponent<RectTransform>()->fillParent();
+    const glm::vec4 sky(0.1f, 0.6f, 0.3f, 1.0f);
+    picture->addComponent<Image>()->color = sky;
+    // The fixture's walls fill the screen; open it up so the backdrop has somewhere to show.
+    for (const char* wall : {"BackWall", "Floor", "Wainscot"}) node(wall).setActive(false);
+    runner().step();
+
+    const PixelImage shot = frame();
+    const glm::u8vec4 box = shot.atScreen(pixelOf("i_R__RedBox"));
+    EXPECT_TRUE(shadedFrom(box, colorOf(node("i_R__RedBox")), 0.45f, 1.1f, 8))
+        << "the room stays in front of its backdrop: " << int(box.r) << "," << int(box.g) << "," << int(box.b);
+    int backdropPixels = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) backdropPixels += closeTo(shot.at(x, y), glm::vec3(sky), 3);
+    EXPECT_GT(backdropPixels, 0) << "the backdrop shows where the room leaves the screen free";
+    for (const char* wall : {"BackWall", "Floor", "Wainscot"}) node(wall).setActive(true);
+    runner().engine().destroy(backdrop);
+    runner().step();
 }
 
 TEST_F(RenderTest, ACyrillicLabelIsDrawnAsGlyphsInsideItsRectangle) {
