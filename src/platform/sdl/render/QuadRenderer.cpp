@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/sdl/render/GlyphAtlas.h"
+#include "platform/sdl/render/IconShapes.h"
 
 namespace bl {
 namespace {
@@ -32,8 +33,8 @@ void main() {
 }
 )";
 
-// Patterns: 0 box, 1 ellipse, 2 ring, 3 glyph, 4 gradient, 5 soft dot (see QuadPattern).
-constexpr const char* kFragmentShader = R"(#version 300 es
+// Patterns: 0 box, 1 ellipse, 2 ring, 3 glyph, 4 gradient, 5 soft dot, 6 and up icons (see QuadPattern).
+constexpr const char* kFragmentHeader = R"(#version 300 es
 precision highp float;
 uniform sampler2D uGlyphs;
 in vec2 vLocal;
@@ -42,17 +43,17 @@ in vec4 vColor;
 flat in vec4 vShape;
 flat in int vPattern;
 out vec4 fragColor;
+)";
 
-float roundedBox(vec2 p, vec2 halfSize, float radius) {
-    vec2 q = abs(p) - halfSize + radius;
-    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-}
-
+constexpr const char* kFragmentMain = R"(
 void main() {
     vec4 color = vColor;
     float coverage;
     if (vPattern == 3) {
         coverage = texture(uGlyphs, vUv).r;
+    } else if (vPattern >= 6) {
+        float side = max(min(vShape.x, vShape.y), 0.5);
+        coverage = clamp(0.5 - iconDistance(vPattern, vLocal / side) * side, 0.0, 1.0);
     } else if (vPattern == 1) {
         vec2 h = max(vShape.xy, vec2(0.5));
         coverage = clamp(0.5 - (length(vLocal / h) - 1.0) * min(h.x, h.y), 0.0, 1.0);
@@ -82,7 +83,8 @@ std::unique_ptr<QuadRenderer> QuadRenderer::create(std::string& error) {
 }
 
 bool QuadRenderer::setUp(std::string& error) {
-    program_ = ShaderProgram::build("interface", kVertexShader, kFragmentShader, error);
+    const std::string fragmentShader = std::string(kFragmentHeader) + kIconShapesGlsl + kFragmentMain;
+    program_ = ShaderProgram::build("interface", kVertexShader, fragmentShader, error);
     if (!program_) return false;
     targetSize_ = program_->uniform("uTargetSize");
     program_->use();

@@ -1,13 +1,28 @@
 // One corner of a screen-space quad: interface pictures, glyphs and particles all travel as these. The fragment shader
-// turns the pattern and its shape numbers into a rounded box, a ring, an ellipse, a glyph or a soft dot, antialiased
-// over one pixel.
+// turns the pattern and its shape numbers into a rounded box, a ring, an ellipse, a glyph, a soft dot or an icon,
+// antialiased over one pixel.
 #pragma once
 
 #include <glm/glm.hpp>
 
 namespace bl {
 
-enum class QuadPattern { Box, Ellipse, Ring, Glyph, Gradient, SoftDot };
+enum class QuadPattern {
+    Box,
+    Ellipse,
+    Ring,
+    Glyph,
+    Gradient,
+    SoftDot,
+    // Icons, centred in the quad and fitted into its short side (see IconShapes.h).
+    ArrowLeft,
+    ArrowRight,
+    ArrowBack,
+    Bulb,
+    Gear,
+    Globe,
+    Person,
+};
 
 struct ScreenVertex {
     glm::vec3 position;  // pixels from the bottom left, and clip-space depth
