@@ -28,7 +28,7 @@ int play(const AppOptions& options) {
     window.language = options.language.value_or(user.language());
     window.engine.assetsRoot = options.assetsDir;
     window.engine.seed = options.seed;
-    const SaveFolder saves(options.saveDir.value_or(user.dataFolder()), options.freshSave);
+    const SaveFolder saves(options.saveDir.value_or(user.dataFolder()), options.freshSave, options.saveFrom);
     if (!saves.problem().empty()) {
         std::cerr << "brasslock: " << saves.problem() << "\n";
         return 2;

@@ -22,6 +22,7 @@ struct AppOptions {
     std::string tourFolder;               // tour DIR
     std::optional<std::string> saveDir;   // --save-dir; none: the user's data folder (play) or a temporary one (script)
     bool freshSave = false;               // --fresh-save: empty the save folder first
+    std::optional<std::string> saveFrom;  // --save-from DIR: start from a copy of the saves in DIR
     std::optional<std::string> language;  // --lang; none: the system's (play) or "en" (script)
     uint64_t seed = 1;                    // --seed
     std::string assetsDir;                // --assets; the compiled-in assets folder by default

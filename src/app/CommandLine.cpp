@@ -70,6 +70,8 @@ const std::vector<Option>& optionTable() {
         {"--save-dir", true,
          [](const std::string& v, AppOptions& o) { return o.saveDir = v, nonEmpty("--save-dir", v); }},
         {"--fresh-save", false, [](const std::string&, AppOptions& o) { return o.freshSave = true, std::string(); }},
+        {"--save-from", true,
+         [](const std::string& v, AppOptions& o) { return o.saveFrom = v, nonEmpty("--save-from", v); }},
         {"--lang", true, [](const std::string& v, AppOptions& o) { return o.language = v, nonEmpty("--lang", v); }},
         {"--seed", true, parseSeed},
         {"--assets", true,
@@ -168,6 +170,7 @@ std::string CommandLine::usage() {
            "                   $XDG_DATA_HOME/brasslock or ~/.local/share/brasslock;\n"
            "                   script and tour: a new temporary folder, removed afterwards)\n"
            "  --fresh-save     empty the save folder first\n"
+           "  --save-from DIR  start from a copy of the saved records in DIR (prepared test saves)\n"
            "  --lang CODE      the device language for a first start (en, de, fr, it, pt, ru, es, …;\n"
            "                   play: the system's, from LC_ALL or LANG; script and tour: en)\n"
            "  --seed N         the seed of the random streams (default 1)\n"

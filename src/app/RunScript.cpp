@@ -35,7 +35,7 @@ int runScript(const AppOptions& options) {
     if (const auto& problem = script.problem())
         return ScriptRunner::reportProblem(*problem, options.scriptFile, std::cerr);
 
-    const SaveFolder saves(options.saveDir, options.freshSave);
+    const SaveFolder saves(options.saveDir, options.freshSave, options.saveFrom);
     if (!saves.problem().empty()) {
         std::cerr << "brasslock: " << saves.problem() << "\n";
         return 2;

@@ -28,7 +28,7 @@ int runTour(const AppOptions& options) {
         return 2;
     }
     // A tour must never touch a player's saved game: a temporary save folder unless one is given.
-    const SaveFolder saves(options.saveDir, options.freshSave);
+    const SaveFolder saves(options.saveDir, options.freshSave, options.saveFrom);
     if (!saves.problem().empty()) {
         std::cerr << "brasslock: " << saves.problem() << "\n";
         return 2;

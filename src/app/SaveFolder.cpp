@@ -8,7 +8,32 @@
 namespace bl {
 namespace fs = std::filesystem;
 
-SaveFolder::SaveFolder(const std::optional<std::string>& given, bool fresh) {
+SaveFolder::SaveFolder(const std::optional<std::string>& given, bool fresh,
+                       const std::optional<std::string>& copyFrom) {
+    prepare(given, fresh);
+    if (problem_.empty() && copyFrom) copyIn(*copyFrom);
+}
+
+void SaveFolder::copyIn(const std::string& from) {
+    std::error_code error;
+    if (!fs::is_directory(from, error)) {
+        problem_ = "--save-from: " + from + " is not a folder";
+        return;
+    }
+    for (const auto& entry : fs::directory_iterator(from, error)) {
+        if (!entry.is_regular_file()) continue;
+        std::error_code copyError;
+        fs::copy_file(entry.path(), fs::path(path_) / entry.path().filename(), fs::copy_options::overwrite_existing,
+                      copyError);
+        if (copyError) {
+            problem_ = "--save-from: cannot copy " + entry.path().string() + ": " + copyError.message();
+            return;
+        }
+    }
+    if (error) problem_ = "--save-from: cannot read " + from + ": " + error.message();
+}
+
+void SaveFolder::prepare(const std::optional<std::string>& given, bool fresh) {
     if (!given) {
         temporary_ = std::make_unique<TemporaryFolder>("saves");
         path_ = temporary_->path();

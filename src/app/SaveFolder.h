@@ -13,7 +13,9 @@ class TemporaryFolder;
 class SaveFolder {
 public:
     // Empties given (creating it when missing) when fresh; uses a temporary folder when none is given.
-    SaveFolder(const std::optional<std::string>& given, bool fresh);
+    // With copyFrom, the files of that folder are copied in afterwards (a prepared saved game).
+    SaveFolder(const std::optional<std::string>& given, bool fresh,
+               const std::optional<std::string>& copyFrom = std::nullopt);
     ~SaveFolder();
 
     const std::string& path() const { return path_; }
@@ -21,6 +23,9 @@ public:
     const std::string& problem() const { return problem_; }
 
 private:
+    void prepare(const std::optional<std::string>& given, bool fresh);
+    void copyIn(const std::string& from);
+
     std::unique_ptr<TemporaryFolder> temporary_;
     std::string path_;
     std::string problem_;

@@ -1,3 +1,4 @@
+// Lights the «Free Tool» prototype's lamps, one per free point.
 #include "game/puzzles/WLiftToolAdsLogic.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The workshop's room script: its visibility, tap and completion tables, the engine stand and the free points.
 #include "game/rooms/scripts/WorkshopRoomLogic.h"
 
 #include <algorithm>
