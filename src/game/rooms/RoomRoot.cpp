@@ -214,11 +214,13 @@ void RoomRoot::registerClipEventMethods(const std::string& typeName) {
         {"OnShadeTapOnItem", &RoomRoot::OnShadeTapOnItem},
         {"OnZoomBack", &RoomRoot::OnZoomBack},
     };
-    for (const auto& [method, forward] : forwarders)
-        methods.add(typeName, method, [forward](Component& c, const EventValue& value) {
+    for (const auto& entry : forwarders) {
+        const Forwarder forward = entry.second;  // a plain copy: clang 14 cannot capture a structured binding
+        methods.add(typeName, entry.first, [forward](Component& c, const EventValue& value) {
             const std::string* name = std::get_if<std::string>(&value);
             (static_cast<RoomRoot&>(c).*forward)(name ? *name : std::string());
         });
+    }
     methods.add(typeName, "PlaySound", [](Component& c, const EventValue& value) {
         if (auto id = audioIdFromArgument(value)) static_cast<RoomRoot&>(c).PlaySound(*id);
     });
