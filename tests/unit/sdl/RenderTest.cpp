@@ -109,6 +109,32 @@ TEST_F(RenderTest, ABackdropCanvasIsDrawnBehindTheRoomAndTheInterfaceInFrontOfIt
     runner().step();
 }
 
+TEST_F(RenderTest, AnObjectNearerThanTheInterfaceIsDrawnInFrontOfItAndTheRoomBehind) {
+    // A dark full-screen shade on an interface canvas, and one object brought in front of it, as the
+    // close-up view does with a room object.
+    Node* shade = runner().scene().createNode("ShadeCanvas");
+    auto* canvas = shade->addComponent<Canvas>();
+    canvas->planeDistance = 12.0f;
+    Node* picture = shade->createChild("Shade");
+    picture->addComponent<RectTransform>()->fillParent();
+    const glm::vec4 dark(0.02f, 0.02f, 0.05f, 1.0f);
+    picture->addComponent<Image>()->color = dark;
+    Node& box = node("i_R__RedBox");
+    const glm::vec3 before = box.position();
+    const glm::vec3 camera = node("MainCamera").position();
+    box.setPosition(camera + node("MainCamera").rotation() * glm::vec3(0, 0, 6));
+    runner().step();
+
+    const PixelImage shot = frame();
+    const glm::u8vec4 seen = shot.atScreen(pixelOf("i_R__RedBox"));
+    EXPECT_TRUE(shadedFrom(seen, colorOf(box), 0.45f, 1.1f, 8))
+        << "the near object is not dimmed: " << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
+    EXPECT_TRUE(closeTo(shot.atScreen(pixelOf("i_R__ExitSign")), glm::vec3(dark), 3)) << "the room is behind the shade";
+    box.setPosition(before);
+    runner().engine().destroy(shade);
+    runner().step();
+}
+
 TEST_F(RenderTest, ACyrillicLabelIsDrawnAsGlyphsInsideItsRectangle) {
     Node& label = node("RoomName");
     auto* text = label.getComponent<Text>();

@@ -1,5 +1,10 @@
 #include "platform/sdl/render/Renderer.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/ui/Canvas.h"
+
 #include <span>
 
 #include "engine/Engine.h"
@@ -61,9 +66,17 @@ void Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size) {
     // The atlas was emptied to make room halfway through: lay out again, with every glyph in place.
     if (atlas_.generation() != atlasGeneration)
         interfaceBuilder_.build(engine.scene(), engine.ui(), *camera, mapping, interface_);
+    // The interface lies on its canvas plane: what is nearer than that shows in front of it.
+    float interfacePlane = std::numeric_limits<float>::infinity();
+    for (const Canvas* canvas : engine.ui().canvasesInDrawOrder())
+        if (canvas->sortOrder >= 0) interfacePlane = std::min(interfacePlane, canvas->planeDistance);
     roomShapes_.clear();
-    for (const ShapeDraw& shape : drawList_.shapes)
-        if (!interface_.covers(shape.node)) roomShapes_.push_back(shape);
+    frontShapes_.clear();
+    for (const ShapeDraw& shape : drawList_.shapes) {
+        if (interface_.covers(shape.node)) continue;
+        const float depth = (drawList_.view * shape.world[3]).z;
+        (depth < interfacePlane ? frontShapes_ : roomShapes_).push_back(shape);
+    }
     quadVertices_.clear();
     QuadWriter particles(quadVertices_);
     pixelsPerUnit_ = mapping.pixelsPerWorldUnit();
@@ -96,6 +109,11 @@ void Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size) {
     glClear(GL_DEPTH_BUFFER_BIT);
     drawScene(glm::vec2(size));
     drawInterface(glm::vec2(size), firstInterfaceQuad, interface_.backgroundRuns, interface_.runs.size());
+    if (!frontShapes_.empty()) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        shapes_->draw(frontShapes_, drawList_.view, drawList_.projection, pixelsPerUnit_);
+    }
 
     if (drawTarget) {
         // A multisampled resolve needs the same colour format on both sides, which the window's own

@@ -62,6 +62,8 @@ private:
     DrawList drawList_;
     InterfaceFrame interface_;
     std::vector<ShapeDraw> roomShapes_;
+    // Room shapes nearer the camera than the interface (the object shown close up): drawn after it.
+    std::vector<ShapeDraw> frontShapes_;
     std::vector<ScreenVertex> quadVertices_;
     float pixelsPerUnit_ = 1.0f;
 };
