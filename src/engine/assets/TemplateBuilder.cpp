@@ -186,9 +186,9 @@ void TemplateBuilder::addComponent(const AssetJson& record, Node& node, const st
     }
     if (problem_.failed()) return;
     if (!component) return problem_.report(context + ": could not be created");
-    for (const std::string& unread : reader->unreadFields())
-        Log::warning("Asset " + inQuotes(assetPath_) + ": " + context + ": unknown field " + inQuotes(unread) +
-                     " (ignored)");
+    // A typing slip in a field name is an error, like one in an object key.
+    if (const auto unread = reader->unreadFields(); !unread.empty())
+        return problem_.report(context + ": unknown field " + inQuotes(unread.front()));
     if (enabled && !enabled->get<bool>()) component->setEnabled(false);
     node.addComponent(std::move(component));
     readers_.push_back(std::move(reader));
