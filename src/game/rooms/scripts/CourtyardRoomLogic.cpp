@@ -142,12 +142,18 @@ const TapTable<Room>& CourtyardRoomLogic::taps() {
              }
          }},
         {"p_B__GreenValvePlace", zoomInto(5.5f)},
-        {"p_B__GreenContainerPlace", onlyInView(View::BACK,
-                                                [](RoomRoot& room, const RoomTap& tap) {
-                                                    room.ZoomInto(tap.object, 3.5f);
-                                                    if (room.getLogicVar(T::GarageVisited))
-                                                        room.hintFadeout(T::GreenUnlocked);
-                                                })},
+        {"p_B__GreenContainerPlace",
+         [](Room& room, const RoomTap& tap) {
+             // The dumpster stands in the corner the back view faces; from the right-hand view the view
+             // turns there first.
+             const bool fromRight = room.CheckRoomRotation(View::RIGHT);
+             if (!fromRight && !room.CheckRoomRotation(View::BACK)) return;
+             room.TurnThenZoom(tap.object, fromRight, TurnDirection::Right, [room = Handle<Room>(&room)](Node* place) {
+                 if (!room) return;
+                 room->ZoomInto(place, 3.5f);
+                 if (room->getLogicVar(T::GarageVisited)) room->hintFadeout(T::GreenUnlocked);
+             });
+         }},
         {"p_F__ElectricBlockPlace",
          [](Room& room, const RoomTap& tap) {
              room.ZoomInto(tap.object, 7.5f, static_cast<int>(ROOM_ZOOM_X_OFFSET::FULL));
