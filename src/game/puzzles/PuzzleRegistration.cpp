@@ -1,10 +1,19 @@
 // Registers the puzzle component types with the asset loader.
 #include "engine/assets/ComponentRegistry.h"
 #include "game/GameModules.h"
+#include "game/puzzles/CBiometricPuzzleLogic.h"
+#include "game/puzzles/CWirePuzzleLogic.h"
 #include "game/puzzles/WLiftToolAdsLogic.h"
 
 namespace bl {
 
-void registerPuzzleComponents() { ComponentRegistry::instance().add<WLiftToolAdsLogic>(); }
+void registerPuzzleComponents() {
+    ComponentRegistry& registry = ComponentRegistry::instance();
+    registry.add<WLiftToolAdsLogic>();
+    registry.add<CWirePuzzleLogic>();
+    registry.add<CWirePuzzlePart>();
+    registry.add<CBiometricPuzzleLogic>();
+    registry.add<CBiometricPuzzlePart>();
+}
 
 }  // namespace bl
