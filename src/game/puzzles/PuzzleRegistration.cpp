@@ -1,10 +1,22 @@
 // Registers the puzzle component types with the asset loader.
 #include "engine/assets/ComponentRegistry.h"
 #include "game/GameModules.h"
+#include "game/puzzles/LConsolePuzzleLogic.h"
+#include "game/puzzles/LPowerPuzzleLogic.h"
+#include "game/puzzles/R412NumberBlockPuzzleLogic.h"
 #include "game/puzzles/WLiftToolAdsLogic.h"
 
 namespace bl {
 
-void registerPuzzleComponents() { ComponentRegistry::instance().add<WLiftToolAdsLogic>(); }
+void registerPuzzleComponents() {
+    ComponentRegistry& registry = ComponentRegistry::instance();
+    registry.add<WLiftToolAdsLogic>();
+    registry.add<LPowerPuzzlePart>();
+    registry.add<LPowerPuzzleLogic>();
+    registry.add<LConsolePuzzlePart>();
+    registry.add<LConsolePuzzleLogic>();
+    registry.add<R412NumberBlockPart>();
+    registry.add<R412NumberBlockPuzzleLogic>();
+}
 
 }  // namespace bl
