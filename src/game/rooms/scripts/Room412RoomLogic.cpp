@@ -40,9 +40,14 @@ void lookAtPad(Room& room, const RoomTap& tap) {
         room.ShowRoomMessage("i_C__BoxZoomPlace", tap.object);
         return;
     }
-    if (room.CheckRoomRotation(View::BACK)) return;
-    room.ZoomInto(tap.object, 5.5f);
-    room.RequestInterstitial(PAD_AD_DELAY);
+    // The pad is not zoomed from the back view, where the box hides it: the view turns on to the left-hand
+    // one first.
+    room.TurnThenZoom(tap.object, room.CheckRoomRotation(View::BACK), TurnDirection::Right,
+                      [room = Handle<Room>(&room)](Node* place) {
+                          if (!room) return;
+                          room->ZoomInto(place, 5.5f);
+                          room->RequestInterstitial(PAD_AD_DELAY);
+                      });
 }
 
 }  // namespace
