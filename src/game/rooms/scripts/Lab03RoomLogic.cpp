@@ -89,7 +89,11 @@ TapReaction poweredText(std::string litKey) {
 // --- the power handles
 
 void turnHandle(Room& room, const RoomTap& tap) {
-    if (room.getLogicVar(T::Power)) return;
+    // With the power on the handles are locked: they only click.
+    if (room.getLogicVar(T::Power)) {
+        room.PlaySound(AudioList::ClickInGame);
+        return;
+    }
     LPowerPuzzleLogic* power = room.powerPuzzleLogic.get();
     if (!power || !power->TurnPowerHandl(tap.object)) return;
     RoomRoot::PushAnimationState();
