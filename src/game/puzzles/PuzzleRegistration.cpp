@@ -3,6 +3,9 @@
 #include "game/GameModules.h"
 #include "game/puzzles/CBiometricPuzzleLogic.h"
 #include "game/puzzles/CWirePuzzleLogic.h"
+#include "game/puzzles/LConsolePuzzleLogic.h"
+#include "game/puzzles/LPowerPuzzleLogic.h"
+#include "game/puzzles/R412NumberBlockPuzzleLogic.h"
 #include "game/puzzles/WLiftToolAdsLogic.h"
 
 namespace bl {
@@ -14,6 +17,12 @@ void registerPuzzleComponents() {
     registry.add<CWirePuzzlePart>();
     registry.add<CBiometricPuzzleLogic>();
     registry.add<CBiometricPuzzlePart>();
+    registry.add<LPowerPuzzlePart>();
+    registry.add<LPowerPuzzleLogic>();
+    registry.add<LConsolePuzzlePart>();
+    registry.add<LConsolePuzzleLogic>();
+    registry.add<R412NumberBlockPart>();
+    registry.add<R412NumberBlockPuzzleLogic>();
 }
 
 }  // namespace bl

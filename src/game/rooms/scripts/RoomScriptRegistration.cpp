@@ -2,6 +2,8 @@
 #include "game/GameModules.h"
 #include "game/rooms/RoomRoot.h"
 #include "game/rooms/scripts/CourtyardRoomLogic.h"
+#include "game/rooms/scripts/Lab03RoomLogic.h"
+#include "game/rooms/scripts/Room412RoomLogic.h"
 #include "game/rooms/scripts/WorkshopRoomLogic.h"
 
 namespace bl {
@@ -9,6 +11,8 @@ namespace bl {
 void registerRoomScriptComponents() {
     RoomRoot::registerRoomScript<WorkshopRoomLogic>();
     RoomRoot::registerRoomScript<CourtyardRoomLogic>();
+    RoomRoot::registerRoomScript<Lab03RoomLogic>();
+    RoomRoot::registerRoomScript<Room412RoomLogic>();
 }
 
 }  // namespace bl
