@@ -113,8 +113,11 @@ const TapTable<GarageRoomLogic>& GarageRoomLogic::taps() {
         {"i_C__DoorRight", toggleBool("DoorRightState")},
         {"i_C__BonnetCover",
          [](Room& room, const RoomTap&) {
+             // Its latch is at the nose: from the other side it only rattles.
              if (room.CheckRoomRotation(View::BACK) || room.CheckRoomRotation(View::LEFT))
                  room.SwitchAnimationBool("CarBonnetState");
+             else
+                 room.PlaySound(AudioList::ClickInGame);
          }},
         {"i_R__EngineInsertTriger",
          mountCarPart(T::EngineIn, "TakeCarTimeEngine", {std::begin(ENGINE_PARTS), std::end(ENGINE_PARTS)},
@@ -188,14 +191,19 @@ const TapTable<GarageRoomLogic>& GarageRoomLogic::taps() {
              if (GKeyPuzzleLogic* maze = room.keyLogicPuzzle.get(); maze && !room.getLogicVar(T::MazeSolved))
                  maze->ActivatePuzzle();
          }},
+        // The chest is zoomed from the front view; from the left-hand view the room turns there first.
         {"p_F__MetalToolBoxPlace",
-         onlyInView(View::FRONT, zoomInto(3.8f, 0, static_cast<int>(ROOM_ZOOM_Y_OFFSET::TO_TOP)))},
+         turnThenZoom(View::LEFT, TurnDirection::Right, 3.8f, 0, static_cast<int>(ROOM_ZOOM_Y_OFFSET::TO_TOP))},
         {"i_B__TakeRoomBook", takeIt(T::Room103Visited)},
         {"i_F__TakeValveTriangle", takeIt(T::BasementVisited)},
         {"i_F__TakeRoom102Card", takeIt()},
         {"i_F__TakeBoxKey",
          [](Room& room, const RoomTap& tap) {
-             if (!room.getLogicVar(T::MazeSolved)) return;
+             // Locked in the maze, the key only rattles.
+             if (!room.getLogicVar(T::MazeSolved)) {
+                 room.PlaySound(AudioList::ClickInGame);
+                 return;
+             }
              room.TakeItemToInventory(tap.object, "");
              room.HideByName("i_F__KeyBoardPuzzleSolved");
          }},
