@@ -214,6 +214,21 @@ TEST_F(KeyMazeSwipeTest, TheSwipeInputIsOnOnlyWhileActivated) {
     EXPECT_EQ(puzzle->currentPosition(), glm::ivec2(3, 0));
 }
 
+TEST_F(KeyMazeSwipeTest, AResetAfterAFewMovesBringsTheKeyAndTheFirstLayerBack) {
+    for (glm::ivec2 d : {RIGHT, UP, LEFT, UP, RIGHT, UP}) {
+        swipe(d);
+        settle();
+    }
+    ASSERT_EQ(shownLayer(), 1);
+    ASSERT_EQ(puzzle->currentPosition(), glm::ivec2(3, 6));
+    puzzle->ResetPuzzle();
+    settle();
+    EXPECT_EQ(puzzle->currentPosition(), glm::ivec2(0, 0));
+    EXPECT_EQ(key->localPosition(), GKeyPuzzleLogic::startPosition);
+    EXPECT_EQ(shownLayer(), 0);
+    EXPECT_EQ(puzzle->currentLevel(), 0);
+}
+
 TEST_F(KeyMazeSwipeTest, TheShortestWayOutSolvesThePuzzleAndSavesIt) {
     const std::vector<glm::ivec2> solution = shortestSolution(board);
     ASSERT_FALSE(solution.empty());
