@@ -6,6 +6,7 @@
 #include "game/puzzles/LConsolePuzzleLogic.h"
 #include "game/puzzles/LPowerPuzzleLogic.h"
 #include "game/puzzles/R412NumberBlockPuzzleLogic.h"
+#include "game/puzzles/GKeyPuzzleLogic.h"
 #include "game/puzzles/WLiftToolAdsLogic.h"
 
 namespace bl {
@@ -23,6 +24,8 @@ void registerPuzzleComponents() {
     registry.add<LConsolePuzzleLogic>();
     registry.add<R412NumberBlockPart>();
     registry.add<R412NumberBlockPuzzleLogic>();
+    ComponentRegistry::instance().add<WLiftToolAdsLogic>();
+    ComponentRegistry::instance().add<GKeyPuzzleLogic>();
 }
 
 }  // namespace bl

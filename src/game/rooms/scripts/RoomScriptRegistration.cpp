@@ -4,6 +4,7 @@
 #include "game/rooms/scripts/CourtyardRoomLogic.h"
 #include "game/rooms/scripts/Lab03RoomLogic.h"
 #include "game/rooms/scripts/Room412RoomLogic.h"
+#include "game/rooms/scripts/GarageRoomLogic.h"
 #include "game/rooms/scripts/WorkshopRoomLogic.h"
 
 namespace bl {
@@ -13,6 +14,7 @@ void registerRoomScriptComponents() {
     RoomRoot::registerRoomScript<CourtyardRoomLogic>();
     RoomRoot::registerRoomScript<Lab03RoomLogic>();
     RoomRoot::registerRoomScript<Room412RoomLogic>();
+    RoomRoot::registerRoomScript<GarageRoomLogic>();
 }
 
 }  // namespace bl
