@@ -43,7 +43,13 @@ protected:
         return names;
     }
 
-    mutable HeadlessRunner runner;
+    static EngineOptions options() {
+        EngineOptions o;
+        o.assetsRoot = BL_ASSETS_DIR;
+        return o;
+    }
+
+    mutable HeadlessRunner runner{HeadlessSettings{}, options()};
 
 private:
     size_t soundsSeen_ = 0;

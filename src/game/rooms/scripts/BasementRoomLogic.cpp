@@ -139,10 +139,25 @@ void useTerminalPlace(Room& room, const RoomTap& tap) {
         room.PlayAnimation("OpenBasementDoorToLabaratory", false);
         return;
     }
-    if (!room.CheckRoomRotation(View::FRONT)) return;
-    room.ZoomInto(tap.object, 9.5f, static_cast<int>(ROOM_ZOOM_X_OFFSET::FULL),
-                  static_cast<int>(ROOM_ZOOM_Y_OFFSET::TO_TOP));
-    room.hintFadeout(T::TerminalSolved);
+    // The zoom leans toward the right wall as seen from the front view; from the right view the room turns first.
+    room.TurnThenZoom(tap.object, !room.CheckRoomRotation(View::FRONT), TurnDirection::Left,
+                      [room = Handle<Room>(&room)](Node* place) {
+                          if (!room || !room->CheckRoomRotation(View::FRONT)) return;
+                          room->ZoomInto(place, 9.5f, static_cast<int>(ROOM_ZOOM_X_OFFSET::FULL),
+                                         static_cast<int>(ROOM_ZOOM_Y_OFFSET::TO_TOP));
+                          room->hintFadeout(T::TerminalSolved);
+                      });
+}
+
+// The painted order, under ultraviolet light (the place is there only then), seen from the left view.
+void useValveHintPlace(Room& room, const RoomTap& tap) {
+    if (!room.getLogicVar(T::UVLampIn)) return;
+    room.TurnThenZoom(tap.object, !room.CheckRoomRotation(View::LEFT), TurnDirection::Right,
+                      [room = Handle<Room>(&room)](Node* place) {
+                          if (!room || !room->CheckRoomRotation(View::LEFT)) return;
+                          room->ZoomInto(place, 5.5f, static_cast<int>(ROOM_ZOOM_X_OFFSET::FULL),
+                                         static_cast<int>(ROOM_ZOOM_Y_OFFSET::TO_BOTTOM));
+                      });
 }
 
 // A zoom place over sockets: only while the steam blows, and it lists the hints of the handwheels.
@@ -185,6 +200,9 @@ const VisibilityRules& BasementRoomLogic::visibility() {
         {{"i_L__ValvePuzzleHiden", "i_B__WayOutFlashS", "i_B__WayOutFlashLight", "i_B__WayOutFlashLamp"},
          !isSet(T::UVLampIn)},
         {{"i_B__WayOutFlashLightUV2", "i_B__WayOutFlashLight2", "i_B__UFLamp"}, never()},
+        // The lamp's zoom place answers only before the ultraviolet lamp is in, the painted wall's only after.
+        {"p_B__BasementLampPlace", !isSet(T::UVLampIn)},
+        {"p_L__BaseValveHint", isSet(T::UVLampIn)},
         {"i_C__ValveDiamond", isSet(RoomLogicKey::VALVE_DIAMOND_INSERT)},
         {"i_C__ValveSquare", isSet(RoomLogicKey::VALVE_SQUARE_INSERT)},
         {"i_C__ValveEleven", isSet(RoomLogicKey::VALVE_ELEVEN_INSERT)},
@@ -235,12 +253,7 @@ const TapTable<Room>& BasementRoomLogic::taps() {
         {"p_B__BaseValvePace3", valvePlace(6)},
         {"p_R__BaseValvePace4", valvePlace(6.5f)},
         {"p_F__BaseValvePace5", valvePlace(5)},
-        {"p_L__BaseValveHint",
-         [](Room& room, const RoomTap& tap) {
-             if (!room.getLogicVar(T::UVLampIn) || !room.CheckRoomRotation(View::LEFT)) return;
-             room.ZoomInto(tap.object, 5.5f, static_cast<int>(ROOM_ZOOM_X_OFFSET::FULL),
-                           static_cast<int>(ROOM_ZOOM_Y_OFFSET::TO_BOTTOM));
-         }},
+        {"p_L__BaseValveHint", useValveHintPlace},
         {"i_C__TakeValveEleven", takeIt()},
         {"i_B__TakeDeloreanWheen", takeIt(T::GarageVisited)},
         {"i_B__CourtyardWayMask", doorTo(ResourcesModel::LEVEL_COURTYARD_ROOM)},
@@ -259,6 +272,8 @@ const CompletionTable<Room>& BasementRoomLogic::completions() {
              room.ShowByName("i_C__PuzzlePuddle");
              room.ShowByName("i_B__SicretCode588");
              room.HideByName("i_L__ValvePuzzleHiden");
+             room.HideByName("p_B__BasementLampPlace");
+             room.ShowByName("p_L__BaseValveHint");
          }},
     };
     return table;

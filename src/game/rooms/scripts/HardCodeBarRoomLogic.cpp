@@ -150,6 +150,8 @@ void tapBottle(Room& room, const RoomTap& tap) {
         room.setLogicVar(T::BottlesRight, false);
         room.SetAnimationBool("VentGreedState", false);
     }
+    // The vent's zoom place is there only while the vent is open (and not while the shelf's zoom covers it).
+    if (!room.IsZoomed()) room.SetEnableByName("p_F__HideCardPlace", room.getLogicVar(T::BottlesRight));
 }
 
 void tapGarageDoor(Room& room, const RoomTap& tap) {
@@ -187,6 +189,7 @@ const VisibilityRules& HardCodeBarRoomLogic::visibility() {
     static const VisibilityRules rules{
         {{"TraceToGarage", "i_B__ToGarageDoorwayGreenLight"}, isSet(T::GarageDoorOpen)},
         {"i_C__TakeGarageCard", never()},
+        {"p_F__HideCardPlace", never()},  // the vent opens only in this visit
         {"i_C__CarTimeEnginePart5",
          isSet(T::AllQuestsSolved) && !isHeld(ResourcesModel::CAR_TIME_ENGINE_P5_ITEM) && !isSet(T::EnginePart5In)},
         {"i_C__TakingCap1", !isSet("BarDirtyCap1Given") && !isHeld("TakingCap1")},
@@ -295,7 +298,8 @@ void HardCodeBarRoomLogic::remapReferences(const ReferenceMap& map) {
 }
 
 void HardCodeBarRoomLogic::zoomBack(const std::string& itemName) {
-    if (nameHasKey(itemName, "p_F__BarShelvingPlace")) ShowByName("p_F__HideCardPlace");
+    if (nameHasKey(itemName, "p_F__BarShelvingPlace"))
+        SetEnableByName("p_F__HideCardPlace", getLogicVar(T::BottlesRight));
 }
 
 void HardCodeBarRoomLogic::talkToBarman(Node* barman) {
