@@ -61,14 +61,15 @@ std::vector<std::string> GameTour::roomNames(const std::string& assetsDir) {
 std::vector<TourStop> GameTour::stops() {
     std::vector<TourStop> stops;
     stops.push_back({"StartScreen", [this](HeadlessRunner&) { return settle(), true; }});
-    for (const std::string& room : roomNames(assetsDir_))
+    // Every room there is: its four views, then each of its zoom places.
+    for (const std::string& room : roomNames(assetsDir_)) {
         for (const ROOM_ROTATE_POSITIONS view : views)
             stops.push_back({room + "-" + rotatePositionName(view),
                              [this, room, view](HeadlessRunner&) { return showRoom(room, static_cast<int>(view)); }});
-    for (const std::string& room : roomNames(assetsDir_))
         for (const std::string& place : placesOf(room))
             stops.push_back(
                 {room + "-" + place, [this, room, place](HeadlessRunner&) { return showPlace(room, place); }});
+    }
     const MainMenuController* menu = MainMenuController::Instance();
     for (const char* panel : {"MineMenuPanel", "HintsPanel", "LanguagePanel"})
         if (menu && menu->panelNamed(panel))
@@ -160,14 +161,15 @@ bool GameTour::showPanel(const std::string& field) {
     return true;
 }
 
+// The room's zoom places, read from its asset (the room need not be on screen).
 std::vector<std::string> GameTour::placesOf(const std::string& room) const {
     std::vector<std::string> places;
     const std::shared_ptr<const Node> asset =
         Engine::current().assets().load(std::string(ResourcesModel::ROOMS_FOLDER) + "/" + room);
     if (!asset) return places;
-    // Read only: the walk collects names.
-    const_cast<Node&>(*asset).forEachInTree([&places, root = asset.get()](Node& node) {
-        if (&node != root && node.compareTag(ResourcesModel::TAG_PLACE)) places.push_back(node.name());
+    Node& root = const_cast<Node&>(*asset);  // only read
+    root.forEachInTree([&places, &root](Node& node) {
+        if (&node != &root && node.compareTag(ResourcesModel::TAG_PLACE)) places.push_back(node.name());
     });
     return places;
 }

@@ -1,5 +1,5 @@
-// The stops of `brasslock tour`: the start screen, every room asset in every view, every zoom place of
-// every room, and each menu panel the scene has. Each stop puts its picture on screen through the
+// The stops of `brasslock tour`: the start screen, every room asset in every view, two zoomed places of
+// the workshop, and each menu panel the scene has. Each stop puts its picture on screen through the
 // game's own controllers and lets the scene come to rest first.
 #pragma once
 
