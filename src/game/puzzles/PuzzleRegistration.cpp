@@ -1,12 +1,16 @@
 // Registers the puzzle component types with the asset loader.
 #include "engine/assets/ComponentRegistry.h"
 #include "game/GameModules.h"
+#include "game/puzzles/BBarBottlePuzzleLogic.h"
+#include "game/puzzles/BSafePuzzleLogic.h"
+#include "game/puzzles/BTerminalPuzzleLogic.h"
+#include "game/puzzles/BValvePuzzleLogic.h"
 #include "game/puzzles/CBiometricPuzzleLogic.h"
 #include "game/puzzles/CWirePuzzleLogic.h"
+#include "game/puzzles/GKeyPuzzleLogic.h"
 #include "game/puzzles/LConsolePuzzleLogic.h"
 #include "game/puzzles/LPowerPuzzleLogic.h"
 #include "game/puzzles/R412NumberBlockPuzzleLogic.h"
-#include "game/puzzles/GKeyPuzzleLogic.h"
 #include "game/puzzles/WLiftToolAdsLogic.h"
 
 namespace bl {
@@ -24,8 +28,15 @@ void registerPuzzleComponents() {
     registry.add<LConsolePuzzleLogic>();
     registry.add<R412NumberBlockPart>();
     registry.add<R412NumberBlockPuzzleLogic>();
-    ComponentRegistry::instance().add<WLiftToolAdsLogic>();
-    ComponentRegistry::instance().add<GKeyPuzzleLogic>();
+    registry.add<GKeyPuzzleLogic>();
+    registry.add<BBarBottlePuzzlePart>();
+    registry.add<BBarBottlePuzzleLogic>();
+    registry.add<BSafePuzzlePart>();
+    registry.add<BSafePuzzleLogic>();
+    registry.add<BTerminalPuzzlePart>();
+    registry.add<BTerminalPuzzleLogic>();
+    registry.add<BValvePuzzlePart>();
+    registry.add<BValvePuzzleLogic>();
 }
 
 }  // namespace bl

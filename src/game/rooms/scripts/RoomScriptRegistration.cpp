@@ -5,6 +5,8 @@
 #include "game/rooms/scripts/Lab03RoomLogic.h"
 #include "game/rooms/scripts/Room412RoomLogic.h"
 #include "game/rooms/scripts/GarageRoomLogic.h"
+#include "game/rooms/scripts/BasementRoomLogic.h"
+#include "game/rooms/scripts/HardCodeBarRoomLogic.h"
 #include "game/rooms/scripts/WorkshopRoomLogic.h"
 
 namespace bl {
@@ -15,6 +17,8 @@ void registerRoomScriptComponents() {
     RoomRoot::registerRoomScript<Lab03RoomLogic>();
     RoomRoot::registerRoomScript<Room412RoomLogic>();
     RoomRoot::registerRoomScript<GarageRoomLogic>();
+    RoomRoot::registerRoomScript<BasementRoomLogic>();
+    RoomRoot::registerRoomScript<HardCodeBarRoomLogic>();
 }
 
 }  // namespace bl
