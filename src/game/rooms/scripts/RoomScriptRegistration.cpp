@@ -1,10 +1,14 @@
 // Registers the room script component types with the asset loader.
 #include "game/GameModules.h"
 #include "game/rooms/RoomRoot.h"
+#include "game/rooms/scripts/PorchBarRoomLogic.h"
 #include "game/rooms/scripts/WorkshopRoomLogic.h"
 
 namespace bl {
 
-void registerRoomScriptComponents() { RoomRoot::registerRoomScript<WorkshopRoomLogic>(); }
+void registerRoomScriptComponents() {
+    RoomRoot::registerRoomScript<WorkshopRoomLogic>();
+    RoomRoot::registerRoomScript<PorchBarRoomLogic>();
+}
 
 }  // namespace bl
