@@ -229,7 +229,12 @@ void enterLift(Room& room, Node* door) {
         return;
     }
     RoomViewController* view = RoomViewController::Instance();
-    const bool leaves = view && view->CanEnterRoom(destination) && !room.IsZoomed();
+    // A room that is not built yet answers like a locked door, and the player stays.
+    if (!view || !view->CanEnterRoom(destination)) {
+        room.AnswerLockedDoor(door, "");
+        return;
+    }
+    const bool leaves = !room.IsZoomed();
     room.SetLiftDoorOpen(true);
     room.GoThroughDoor(door, destination, "", "");
     if (!leaves) return;
