@@ -15,7 +15,7 @@ namespace {
 using Logic = PLiftSettingsPuzzleLogic;
 
 // A handle as the asset writes it: its type (3 multiplies) and weight.
-struct HandleSpec {
+struct HandleSetup {
     int type;
     int weight;
 };
@@ -24,14 +24,14 @@ constexpr int MUL = PLiftSettingsPuzzlePart::MULTIPLYING;
 
 class LiftSettingsTest : public PuzzleFixture {
 protected:
-    void build(const std::vector<HandleSpec>& specs) {
+    void build(const std::vector<HandleSetup>& setups) {
         Node* panel = scene().createNode("Mechanism");
         logic = panel->addComponent<Logic>();
-        for (size_t i = 0; i < specs.size(); ++i) {
+        for (size_t i = 0; i < setups.size(); ++i) {
             Node* handle = shapeNode("Handle" + std::to_string(i), panel);
             PLiftSettingsPuzzlePart* part = handle->addComponent<PLiftSettingsPuzzlePart>();
-            part->handleType = specs[i].type;
-            part->index = specs[i].weight;
+            part->handleType = setups[i].type;
+            part->index = setups[i].weight;
             logic->settingsHandles.push_back(part);
         }
         logic->settingsArrow = shapeNode("Arrow", panel)->addComponent<PLiftSettingsPuzzlePart>();
@@ -63,7 +63,7 @@ TEST(LiftSettingsBands, EachValueFallsIntoItsBand) {
 
 struct ValueCase {
     const char* what;
-    std::vector<HandleSpec> handles;
+    std::vector<HandleSetup> handles;
     std::vector<int> turns;  // per handle
     int value;
     float arrowAngle;
