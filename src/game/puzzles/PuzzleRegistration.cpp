@@ -11,6 +11,14 @@
 #include "game/puzzles/LConsolePuzzleLogic.h"
 #include "game/puzzles/LPowerPuzzleLogic.h"
 #include "game/puzzles/R412NumberBlockPuzzleLogic.h"
+#include "game/puzzles/PLiftControllerKey.h"
+#include "game/puzzles/PLiftControllerLogic.h"
+#include "game/puzzles/PLiftSettingsPuzzleLogic.h"
+#include "game/puzzles/PLiftSettingsPuzzlePart.h"
+#include "game/puzzles/PPolybiusGameButtons.h"
+#include "game/puzzles/PPolybiusGameLogic.h"
+#include "game/puzzles/PSegmentDisplay.h"
+#include "game/puzzles/PuzzleLamp.h"
 #include "game/puzzles/WLiftToolAdsLogic.h"
 
 namespace bl {
@@ -37,6 +45,14 @@ void registerPuzzleComponents() {
     registry.add<BTerminalPuzzleLogic>();
     registry.add<BValvePuzzlePart>();
     registry.add<BValvePuzzleLogic>();
+    registry.add<PuzzleLamp>();
+    registry.add<PSegmentDisplay>();
+    registry.add<PLiftControllerKey>();
+    registry.add<PLiftControllerLogic>();
+    registry.add<PLiftSettingsPuzzlePart>();
+    registry.add<PLiftSettingsPuzzleLogic>();
+    registry.add<PPolybiusGameButtons>();
+    registry.add<PPolybiusGameLogic>();
 }
 
 }  // namespace bl

@@ -7,6 +7,7 @@
 #include "game/rooms/scripts/GarageRoomLogic.h"
 #include "game/rooms/scripts/BasementRoomLogic.h"
 #include "game/rooms/scripts/HardCodeBarRoomLogic.h"
+#include "game/rooms/scripts/PorchBarRoomLogic.h"
 #include "game/rooms/scripts/WorkshopRoomLogic.h"
 
 namespace bl {
@@ -19,6 +20,7 @@ void registerRoomScriptComponents() {
     RoomRoot::registerRoomScript<GarageRoomLogic>();
     RoomRoot::registerRoomScript<BasementRoomLogic>();
     RoomRoot::registerRoomScript<HardCodeBarRoomLogic>();
+    RoomRoot::registerRoomScript<PorchBarRoomLogic>();
 }
 
 }  // namespace bl
