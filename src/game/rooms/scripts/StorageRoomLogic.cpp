@@ -26,6 +26,7 @@ constexpr const char* EngineDone = RoomLogicKey::TEPART_3_INSERT;
 
 constexpr const char* VALVE = ResourcesModel::VALVE_SQUARE_ITEM;
 constexpr const char* PART = ResourcesModel::CAR_TIME_ENGINE_P1_ITEM;
+constexpr const char* HEAP_PLACE = "p_C__BoxesHeapPlace";
 
 // The heap's zoom: a little closer, looking down on it, with the arrows to walk round it.
 constexpr float HEAP_ZOOM = 1.6f;
@@ -45,10 +46,14 @@ RoomCondition partLies() { return !isHeld(PART) && !isSet(T::PartIn); }
 
 TweenSystem& tweens() { return Engine::current().tweens(); }
 
+void zoomOnHeap(Room& room) {
+    room.ZoomInto(room.FindObjectByName(HEAP_PLACE), HEAP_ZOOM, 0, HEAP_TILT, true, true);
+    room.hintFadeout(T::Cleared);
+}
+
 void tapBox(Room& room, const RoomTap& tap) {
     if (!room.IsZoomed()) {
-        room.ZoomInto(room.FindObjectByName("p_C__BoxesHeapPlace"), HEAP_ZOOM, 0, HEAP_TILT, true, true);
-        room.hintFadeout(T::Cleared);
+        zoomOnHeap(room);
         return;
     }
     SBoxesPuzzleLogic* heap = room.boxesPuzzleLogic.get();
@@ -86,7 +91,7 @@ const VisibilityRules& StorageRoomLogic::visibility() {
         {"i_C__TakeValveSquare", valveLies() && isSet(T::Cleared)},
         {"i_C__CarTimeEnginePart1", partLies() && isSet(T::Cleared)},
         {"i_C__StoreBoxBot", valveLies() || partLies()},
-        {{"p_C__StoreBoxesHolder", "p_C__BoxesHeapPlace1", "p_C__BoxesHeapPlace2"}, !isSet(T::Cleared)},
+        {{"p_C__StoreBoxesHolder", HEAP_PLACE, "p_C__BoxesHeapPlace1", "p_C__BoxesHeapPlace2"}, !isSet(T::Cleared)},
         {"FloorCodeRoom588", isSet(T::Cleared)},
     };
     return rules;
@@ -96,6 +101,8 @@ const TapTable<Room>& StorageRoomLogic::taps() {
     static const TapTable<Room> table{
         {"i_C__StoreMailBox", tapBox},
         {"i_C__StoreBoxBot", tossBottomBox},
+        // A gap between boxes that shows the heap's middle zooms like a box.
+        {HEAP_PLACE, [](Room& room, const RoomTap&) { zoomOnHeap(room); }},
         {"i_B__StorageCart", onceCleared(toggleBool("CartState"))},
         {"i_F__StorageOpenBox", onceCleared(toggleBool("OpenBoxState"))},
         {"p_L__CashMachinePlace", onceCleared(sayRoomText())},
