@@ -10,6 +10,7 @@
 #include "game/inventory/ResourcesModel.h"
 #include "game/puzzles/SBoxesPuzzleLogic.h"
 #include "game/rooms/RoomReactions.h"
+#include "game/rooms/RoomViewController.h"
 
 namespace bl {
 namespace {
@@ -33,6 +34,12 @@ constexpr float HEAP_ZOOM = 1.6f;
 constexpr int HEAP_TILT = static_cast<int>(ROOM_ZOOM_Y_OFFSET::TO_TOP);
 // The last box is still flying when the view zooms out; the room tidies up after it.
 constexpr float LAST_BOX_FLIGHT = 0.7f;
+
+// The heap and its floor marks turn to face the view the player comes in with, so the numbers on the lids
+// read upright: in the asset they face the front view (-45 degrees), and each view is 90 degrees further.
+constexpr float HEAP_FACING_FRONT = -45.0f;
+constexpr float VIEW_STEP = 90.0f;
+constexpr const char* HEAP_PARTS[] = {"p_C__StoreBoxesHolder", "p_C__BoxesHeapPlace1", "p_C__BoxesHeapPlace2"};
 
 // The bottom box's toss, once nothing is left in it.
 constexpr float TOSS_LIFT = 2.0f;
@@ -123,6 +130,14 @@ const TapTable<Room>& StorageRoomLogic::taps() {
 const CompletionTable<Room>& StorageRoomLogic::completions() {
     static const CompletionTable<Room> table{};
     return table;
+}
+
+void StorageRoomLogic::enterRoom() {
+    const RoomViewController* view = RoomViewController::Instance();
+    if (!view) return;
+    const float facing = HEAP_FACING_FRONT - VIEW_STEP * static_cast<float>(view->GetRoomRotationPos());
+    for (const char* part : HEAP_PARTS)
+        if (Node* node = FindObjectByName(part)) node->setLocalEulerAngles({0.0f, facing, 0.0f});
 }
 
 void StorageRoomLogic::readFields(FieldReader& reader) {

@@ -26,6 +26,9 @@ public:
     static const CompletionTable<StorageRoomLogic>& completions();
     static const VisibilityRules& visibility();
 
+    // Turns the heap to face the view the player comes in with.
+    void enterRoom() override;
+
     // The heap is gone: the room's other objects answer.
     bool HeapCleared() const;
     // Both things under the heap are gone (held, or mounted where they belong).
