@@ -3,6 +3,8 @@
 #include "game/GameModules.h"
 #include "game/puzzles/ABookPuzzleLogic.h"
 #include "game/puzzles/AFurniturePuzzleLogic.h"
+#include "game/puzzles/CBiometricPuzzleLogic.h"
+#include "game/puzzles/CWirePuzzleLogic.h"
 #include "game/puzzles/SBoxesPuzzleLogic.h"
 #include "game/puzzles/WLiftToolAdsLogic.h"
 
@@ -17,6 +19,10 @@ void registerPuzzleComponents() {
     registry.add<ABookPuzzlePart>();
     registry.add<AFurniturePuzzleLogic>();
     registry.add<AFurniturePuzzlePart>();
+    registry.add<CWirePuzzleLogic>();
+    registry.add<CWirePuzzlePart>();
+    registry.add<CBiometricPuzzleLogic>();
+    registry.add<CBiometricPuzzlePart>();
 }
 
 }  // namespace bl

@@ -2,6 +2,7 @@
 #include "game/GameModules.h"
 #include "game/rooms/RoomRoot.h"
 #include "game/rooms/scripts/ApartmentRoomLogic.h"
+#include "game/rooms/scripts/CourtyardRoomLogic.h"
 #include "game/rooms/scripts/StorageRoomLogic.h"
 #include "game/rooms/scripts/WorkshopRoomLogic.h"
 
@@ -11,6 +12,7 @@ void registerRoomScriptComponents() {
     RoomRoot::registerRoomScript<WorkshopRoomLogic>();
     RoomRoot::registerRoomScript<StorageRoomLogic>();
     RoomRoot::registerRoomScript<ApartmentRoomLogic>();
+    RoomRoot::registerRoomScript<CourtyardRoomLogic>();
 }
 
 }  // namespace bl
