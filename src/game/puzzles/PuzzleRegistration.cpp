@@ -19,6 +19,9 @@
 #include "game/puzzles/PPolybiusGameLogic.h"
 #include "game/puzzles/PSegmentDisplay.h"
 #include "game/puzzles/PuzzleLamp.h"
+#include "game/puzzles/ABookPuzzleLogic.h"
+#include "game/puzzles/AFurniturePuzzleLogic.h"
+#include "game/puzzles/SBoxesPuzzleLogic.h"
 #include "game/puzzles/WLiftToolAdsLogic.h"
 
 namespace bl {
@@ -26,6 +29,12 @@ namespace bl {
 void registerPuzzleComponents() {
     ComponentRegistry& registry = ComponentRegistry::instance();
     registry.add<WLiftToolAdsLogic>();
+    registry.add<SBoxesPuzzleLogic>();
+    registry.add<SBoxesPuzzlePart>();
+    registry.add<ABookPuzzleLogic>();
+    registry.add<ABookPuzzlePart>();
+    registry.add<AFurniturePuzzleLogic>();
+    registry.add<AFurniturePuzzlePart>();
     registry.add<CWirePuzzleLogic>();
     registry.add<CWirePuzzlePart>();
     registry.add<CBiometricPuzzleLogic>();
