@@ -6,7 +6,6 @@
 #include "game/core/RoomLogicKey.h"
 #include "game/inventory/ResourcesModel.h"
 #include "game/puzzles/R412NumberBlockPuzzleLogic.h"
-#include "game/rooms/RoomDepartures.h"
 #include "game/rooms/RoomReactions.h"
 
 namespace bl {
@@ -76,10 +75,10 @@ const TapTable<Room>& Room412RoomLogic::taps() {
          }},
         {"i_F__Room412LiftMack",
          [](Room& room, const RoomTap& tap) {
-             if (!leaveThroughDoor(room, tap.object, ResourcesModel::LEVEL_PORCHBAR_ROOM, "", "OpenRoom412LiftDoor"))
+             if (!room.GoThroughDoor(tap.object, ResourcesModel::LEVEL_PORCHBAR_ROOM, "", "OpenRoom412LiftDoor"))
                  return;
              room.PlaySound(AudioList::LiftMove);
-             requestInterstitialAfterLeaving(LIFT_AD_DELAY);
+             RoomRoot::RequestInterstitialAfterLeaving(LIFT_AD_DELAY);
          }},
     };
     return table;
