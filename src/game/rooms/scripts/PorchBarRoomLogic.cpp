@@ -14,6 +14,7 @@
 #include "game/puzzles/PLiftControllerLogic.h"
 #include "game/puzzles/PLiftSettingsPuzzleLogic.h"
 #include "game/puzzles/PPolybiusGameLogic.h"
+#include "game/rooms/RoomDepartures.h"
 #include "game/rooms/RoomReactions.h"
 #include "game/rooms/RoomViewController.h"
 #include "game/services/ServiceScript.h"
@@ -234,19 +235,11 @@ void enterLift(Room& room, Node* door) {
         room.AnswerLockedDoor(door, "");
         return;
     }
-    const bool leaves = !room.IsZoomed();
     room.SetLiftDoorOpen(true);
-    room.GoThroughDoor(door, destination, "", "");
-    if (!leaves) return;
+    // A zoomed view keeps the player here: no ride, no advertisement.
+    if (!leaveThroughDoor(room, door, destination)) return;
     room.PlaySound(AudioList::LiftMove);
-    // The porch is gone by then: the advertisement waits on the services, not on the room.
-    if (ServiceScript* services = ServiceScript::Instance())
-        Engine::current().tweens().delayedCall(
-            LIFT_AD_DELAY,
-            [] {
-                if (ServiceScript* s = ServiceScript::Instance()) s->ShowInterstitialAd();
-            },
-            services->node());
+    requestInterstitialAfterLeaving(LIFT_AD_DELAY);
 }
 
 // --- the arcade cabinet
