@@ -15,8 +15,6 @@
 #include "game/puzzles/BBarBottlePuzzleLogic.h"
 #include "game/puzzles/BSafePuzzleLogic.h"
 #include "game/rooms/RoomReactions.h"
-#include "game/rooms/RoomViewController.h"
-#include "game/services/ServiceScript.h"
 
 namespace bl {
 namespace {
