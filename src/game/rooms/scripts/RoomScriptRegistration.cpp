@@ -1,10 +1,16 @@
 // Registers the room script component types with the asset loader.
 #include "game/GameModules.h"
 #include "game/rooms/RoomRoot.h"
+#include "game/rooms/scripts/Room588RoomLogic.h"
+#include "game/rooms/scripts/Room637RoomLogic.h"
 #include "game/rooms/scripts/WorkshopRoomLogic.h"
 
 namespace bl {
 
-void registerRoomScriptComponents() { RoomRoot::registerRoomScript<WorkshopRoomLogic>(); }
+void registerRoomScriptComponents() {
+    RoomRoot::registerRoomScript<WorkshopRoomLogic>();
+    RoomRoot::registerRoomScript<Room588RoomLogic>();
+    RoomRoot::registerRoomScript<Room637RoomLogic>();
+}
 
 }  // namespace bl

@@ -1,0 +1,29 @@
+#include "game/rooms/scripts/LiftRoomDoor.h"
+
+#include "engine/Engine.h"
+#include "engine/tween/TweenSystem.h"
+#include "game/inventory/ResourcesModel.h"
+#include "game/rooms/RoomRoot.h"
+#include "game/rooms/RoomViewController.h"
+#include "game/services/ServiceScript.h"
+
+namespace bl {
+namespace {
+constexpr float LIFT_AD_DELAY = 2.0f;
+}
+
+void leaveByLift(RoomRoot& room, Node* door, std::string_view doorAnimation) {
+    const RoomViewController* view = RoomViewController::Instance();
+    if (!door || !view || !view->CanEnterRoom(ResourcesModel::LEVEL_PORCHBAR_ROOM) || view->IsZoomed()) {
+        if (door && (!view || !view->IsZoomed())) room.AnswerLockedDoor(door, "");
+        return;
+    }
+    room.GoThroughDoor(door, ResourcesModel::LEVEL_PORCHBAR_ROOM, "", doorAnimation);
+    room.PlaySound(AudioList::LiftMove);
+    // Not owned by the room, which is gone by then.
+    Engine::current().tweens().delayedCall(LIFT_AD_DELAY, [] {
+        if (ServiceScript* services = ServiceScript::Instance()) services->ShowInterstitialAd();
+    });
+}
+
+}  // namespace bl
