@@ -41,8 +41,9 @@ void SaveFolder::prepare(const std::optional<std::string>& given, bool fresh) {
         return;
     }
     path_ = *given;
-    if (!fresh) return;
     std::error_code error;
+    fs::create_directories(path_, error);  // a prepared save may be copied into a folder not made yet
+    if (!fresh) return;
     if (fs::equivalent(path_, fs::path(path_).root_path(), error)) {
         problem_ = "--fresh-save will not empty " + path_;
         return;

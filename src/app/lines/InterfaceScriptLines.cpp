@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "game/ui/GameUIController.h"
 #include "game/ui/MainMenuController.h"
 #include "platform/headless/script/ScriptCommands.h"
 #include "platform/headless/script/ScriptContext.h"
@@ -52,6 +53,14 @@ void addInterfaceScriptLines(ScriptCommands& commands) {
     commands.setHandler("expect panel", expectPanel);
     commands.add("expect switch NAME on|off", expectSwitch);
     commands.add("expect quit true|false", expectQuit);
+    // The room-name banner slides in and away by itself: `settle` does not wait for it.
+    commands.addStartHook([](ScriptContext& context) {
+        context.settleIgnores.push_back([](const Node& node) {
+            const GameUIController* controls = GameUIController::Instance();
+            const RectTransform* banner = controls ? controls->RoomNameComponent.get() : nullptr;
+            return banner && banner->node() == &node;
+        });
+    });
 }
 
 }  // namespace bl

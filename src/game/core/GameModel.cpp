@@ -179,30 +179,44 @@ bool GameModel::LoadGameData() {
     return true;
 }
 
-void GameModel::InitByDefault() {
-    GameData.soundState = true;
-    GameData.musicState = true;
-    GameData.graphicsState = true;
-    GameData.currentLanguage = static_cast<int>(Words::GetSystemLang(deviceLanguage_));
-    GameData.polybiusBestScore = 0;
-    GameData.freeToolPoints = 0;
-    GameData.hintBlockList.clear();
+namespace {
+
+void resetProgress(GameModelData& data) {
+    data.currentRoom.clear();
+    data.inventoryList.clear();
+    data.freeToolPoints = 0;
+    data.roomTriggers.clear();
+    for (const char* key : RoomLogicKey::All) data.roomTriggers.set(key, false);
+    for (auto& [key, flags] : data.hintBlockList)
+        if (key != "TutorialHint") flags[0] = false;
+}
+
+}  // namespace
+
+GameModelData GameModel::NewGameData(std::string_view deviceLanguage) {
+    GameModelData data;
+    data.soundState = true;
+    data.musicState = true;
+    data.graphicsState = true;
+    data.currentLanguage = static_cast<int>(Words::GetSystemLang(deviceLanguage));
+    data.polybiusBestScore = 0;
+    data.freeToolPoints = 0;
     for (const char* key : HintKeys()) {
         const bool tutorial = std::string_view(key) == "TutorialHint";
-        GameData.hintBlockList.set(key, {tutorial, tutorial});
+        data.hintBlockList.set(key, {tutorial, tutorial});
     }
-    ResetGameProgress();
+    resetProgress(data);
+    return data;
+}
+
+void GameModel::InitByDefault() {
+    GameData = NewGameData(deviceLanguage_);
+    isFirstStart_ = true;
 }
 
 void GameModel::ResetGameProgress() {
     isFirstStart_ = true;
-    GameData.currentRoom.clear();
-    GameData.inventoryList.clear();
-    GameData.freeToolPoints = 0;
-    GameData.roomTriggers.clear();
-    for (const char* key : RoomLogicKey::All) GameData.roomTriggers.set(key, false);
-    for (auto& [key, flags] : GameData.hintBlockList)
-        if (key != "TutorialHint") flags[0] = false;
+    resetProgress(GameData);
 }
 
 }  // namespace bl

@@ -63,6 +63,8 @@ public:
     bool LoadGameData();
     void InitByDefault();
     void ResetGameProgress();
+    // The record of a new game on a device with that language (what InitByDefault makes).
+    static GameModelData NewGameData(std::string_view deviceLanguage);
 
     // Makes the word tables read the language and the current room of this process's model.
     static void connectWords();

@@ -74,6 +74,7 @@ ScriptOutcome expectLog(ScriptContext& context, const ScriptLine& line) {
     const size_t at = context.log.find(line.arg(0), context.logCursor);
     if (at < context.log.lines().size()) {
         context.logCursor = at + 1;
+        context.expectedLogLines.push_back(at);
         return ScriptOutcome::done();
     }
     const auto& lines = context.log.lines();
