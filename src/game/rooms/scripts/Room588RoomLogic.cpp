@@ -59,15 +59,6 @@ TapTable<Room>::Reaction control(Control kind) {
     return [kind](Room& room, const RoomTap& tap) { room.pressControl(tap.object, tap.name, kind); };
 }
 
-// The covers: the digit after "PanelCover" is the panel's place in the chain.
-void answerCover(Room& room, const RoomTap& tap) {
-    const char digit = tap.name.empty() ? '0' : tap.name.back();
-    const int index = digit - '0';
-    if (index < 1 || index > Chain::PANEL_COUNT) return;
-    if (room.panelIsOpen(PANELS[index - 1])) return;
-    room.ShowRoomMessage("PanelClosed", tap.object);
-}
-
 }  // namespace
 
 const VisibilityRules& Room::visibility() {
@@ -102,7 +93,10 @@ const TapTable<Room>& Room::taps() {
         {"BlueButtonHolder", control(Control::BlueButton)},
         {"i_C__CarTimeEnginePart3",
          [](Room& room, const RoomTap& tap) {
-             if (room.getLogicVar(SOLVED)) room.TakeItemToInventory(tap.object, "");
+             if (!room.getLogicVar(SOLVED)) return;
+             room.TakeItemToInventory(tap.object, "");
+             // Under the part lies the note with room 637's lift code.
+             if (room.InventoryContains(ENGINE_PART)) room.ShowByName("i_C__LiftCodeNote");
          }},
         {"i_F__Room588LiftMack",
          [](Room& room, const RoomTap& tap) {
@@ -110,7 +104,7 @@ const TapTable<Room>& Room::taps() {
                  camera->SetEnableGlitch(false, 0.6f, 0.4f, 0.0f);
              leaveByLift(room, tap.object, "OpenRoom588LiftDoor");
          }},
-        {"PanelCover", answerCover},
+        {"PanelCover", sayRoomText("PanelCover")},
         {"i_C__EngineCase",
          [](Room& room, const RoomTap& tap) {
              if (!room.getLogicVar(SOLVED)) room.ShowRoomMessage("i_C__EngineCase", tap.object);
