@@ -110,7 +110,7 @@ const TapTable<Room>& Room::taps() {
              if (!room.getLogicVar(SOLVED)) room.ShowRoomMessage("i_C__EngineCase", tap.object);
          }},
         {"i_C__LiftCodeNote", sayRoomText()},
-        {"p_B__MachinePlace", zoomInto(2.2f, 0, 0, true, false)},
+        {"p_B__MachinePlace", zoomInto(1.9f, static_cast<int>(ROOM_ZOOM_X_OFFSET::FULL))},
     };
     return table;
 }
