@@ -35,6 +35,9 @@ private:
                                      std::string& path);
     void applyPlacement(const AssetJson& object, Node& node, const std::string& path);
     void addComponent(const AssetJson& record, Node& node, const std::string& path, size_t index);
+    // "overrides": changes to objects inside a prefab copy, by their path below it.
+    void applyOverrides(const AssetJson& overrides, Node& copy, const std::string& path);
+    void overrideComponent(const AssetJson& record, Node& node, const std::string& path, size_t index);
 
     std::string assetPath_;
     PrefabLoader loadPrefab_;
