@@ -1,15 +1,22 @@
 // Registers the puzzle component types with the asset loader.
 #include "engine/assets/ComponentRegistry.h"
 #include "game/GameModules.h"
+#include "game/puzzles/CBiometricPuzzleLogic.h"
+#include "game/puzzles/CWirePuzzleLogic.h"
 #include "game/puzzles/R637RemoteControlPuzzleLogic.h"
 #include "game/puzzles/WLiftToolAdsLogic.h"
 
 namespace bl {
 
 void registerPuzzleComponents() {
-    ComponentRegistry::instance().add<WLiftToolAdsLogic>();
-    ComponentRegistry::instance().add<R637RemoteControlPuzzleLogic>();
-    ComponentRegistry::instance().add<R637RemoteControlButton>();
+    ComponentRegistry& registry = ComponentRegistry::instance();
+    registry.add<WLiftToolAdsLogic>();
+    registry.add<CWirePuzzleLogic>();
+    registry.add<CWirePuzzlePart>();
+    registry.add<CBiometricPuzzleLogic>();
+    registry.add<CBiometricPuzzlePart>();
+    registry.add<R637RemoteControlPuzzleLogic>();
+    registry.add<R637RemoteControlButton>();
 }
 
 }  // namespace bl

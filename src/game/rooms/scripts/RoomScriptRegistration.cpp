@@ -1,6 +1,7 @@
 // Registers the room script component types with the asset loader.
 #include "game/GameModules.h"
 #include "game/rooms/RoomRoot.h"
+#include "game/rooms/scripts/CourtyardRoomLogic.h"
 #include "game/rooms/scripts/Room588RoomLogic.h"
 #include "game/rooms/scripts/Room637RoomLogic.h"
 #include "game/rooms/scripts/WorkshopRoomLogic.h"
@@ -9,6 +10,7 @@ namespace bl {
 
 void registerRoomScriptComponents() {
     RoomRoot::registerRoomScript<WorkshopRoomLogic>();
+    RoomRoot::registerRoomScript<CourtyardRoomLogic>();
     RoomRoot::registerRoomScript<Room588RoomLogic>();
     RoomRoot::registerRoomScript<Room637RoomLogic>();
 }
