@@ -2,6 +2,9 @@
 #include "game/GameModules.h"
 #include "game/rooms/RoomRoot.h"
 #include "game/rooms/scripts/CourtyardRoomLogic.h"
+#include "game/rooms/scripts/Lab03RoomLogic.h"
+#include "game/rooms/scripts/Room412RoomLogic.h"
+#include "game/rooms/scripts/GarageRoomLogic.h"
 #include "game/rooms/scripts/Room588RoomLogic.h"
 #include "game/rooms/scripts/Room637RoomLogic.h"
 #include "game/rooms/scripts/WorkshopRoomLogic.h"
@@ -11,6 +14,9 @@ namespace bl {
 void registerRoomScriptComponents() {
     RoomRoot::registerRoomScript<WorkshopRoomLogic>();
     RoomRoot::registerRoomScript<CourtyardRoomLogic>();
+    RoomRoot::registerRoomScript<Lab03RoomLogic>();
+    RoomRoot::registerRoomScript<Room412RoomLogic>();
+    RoomRoot::registerRoomScript<GarageRoomLogic>();
     RoomRoot::registerRoomScript<Room588RoomLogic>();
     RoomRoot::registerRoomScript<Room637RoomLogic>();
 }
