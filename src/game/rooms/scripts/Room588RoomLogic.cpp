@@ -11,6 +11,7 @@
 #include "engine/scene/ReferenceMap.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/core/RoomLogicKey.h"
+#include "game/puzzles/LConsolePuzzleLogic.h"
 #include "game/rooms/CameraController.h"
 #include "game/rooms/RoomReactions.h"
 #include "game/rooms/scripts/LiftRoomDoor.h"
@@ -54,6 +55,14 @@ const std::vector<std::string>& controlsOf(Panel panel) {
 constexpr std::array<Panel, Chain::PANEL_COUNT> PANELS{
     Panel::KnifeSwitches,   Panel::Sliders,       Panel::NumberButtons, Panel::ToggleSwitches,
     Panel::ColorfulButtons, Panel::YellowButtons, Panel::BlueButtons};
+
+// A control's symbol is the last character of its name; a blue button's is its number.
+char symbolOf(const Node* control, const std::string& name) {
+    if (const auto* blue = control->getComponent<LConsolePuzzlePart>();
+        blue && blue->buttonNum >= 1 && blue->buttonNum <= 9)
+        return static_cast<char>('0' + blue->buttonNum);
+    return name.empty() ? '\0' : name.back();
+}
 
 TapTable<Room>::Reaction control(Control kind) {
     return [kind](Room& room, const RoomTap& tap) { room.pressControl(tap.object, tap.name, kind); };
@@ -158,8 +167,7 @@ bool Room::panelIsOpen(Panel panel) const {
 
 void Room::pressControl(Node* control, const std::string& name, Control kind) {
     if (!control || getLogicVar(SOLVED) || tweens().isTweening(control)) return;
-    // The symbol is the name's last character (a blue button's is its number).
-    const Chain::Outcome outcome = chain.press(kind, name.empty() ? '\0' : name.back());
+    const Chain::Outcome outcome = chain.press(kind, symbolOf(control, name));
     if (outcome.kind == Kind::Ignored) return;
     if (kind == Control::RedButton)
         PlayAnimation("RedButtonPress", false);
