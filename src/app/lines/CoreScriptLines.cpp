@@ -79,12 +79,6 @@ void addCoreScriptLines(ScriptCommands& commands) {
     commands.setHandler("expect state", expectState);
     commands.setHandler("language", language);
     commands.add("expect text NAME TEXT", expectText);
-    // Start-up warms up the Hard Code bar's room; until that room is built, every run warns that it is missing
-    // (and the Garage's door to it stays closed).
-    commands.addStartHook([](ScriptContext& context) {
-        context.toleratedWarnings.push_back("Asset \"Rooms/HardCodeBarRoom\" not found");
-        context.toleratedWarnings.push_back("Room \"Rooms/HardCodeBarRoom\" not found");
-    });
 }
 
 }  // namespace bl

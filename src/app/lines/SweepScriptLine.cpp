@@ -38,6 +38,8 @@ namespace {
 
 constexpr double SETTLE_LIMIT = 30.0;
 constexpr double ANSWER_WAIT = 1.0;  // a turn before a zoom takes 0.65 s
+// A door to a room not built yet answers as a locked door; the warning it logs is no fault of the room swept.
+constexpr const char* ROOM_NOT_BUILT = "not found: the way there stays closed";
 
 // What a player could notice of the game: any change between two of these is an answer.
 struct Observation {
@@ -181,6 +183,7 @@ ScriptOutcome sweep(ScriptContext& context, const ScriptLine&) {
     if (!settle(context)) return ScriptOutcome::failed("the game is busy before the sweep: " + context.busy());
     const std::string room = GameModel::Instance().CurrentRoom();
     const ROOM_ROTATE_POSITIONS start = view->GetRoomRotationPos();
+    context.toleratedWarnings.push_back(ROOM_NOT_BUILT);
     int answered = 0;
     for (int step = 0; step < 4; ++step) {
         const auto facing = static_cast<ROOM_ROTATE_POSITIONS>((static_cast<int>(start) + step) % 4);

@@ -85,6 +85,13 @@ ScriptOutcome expectLog(ScriptContext& context, const ScriptLine& line) {
     return ScriptOutcome::mismatch("a log line containing \"" + line.arg(0) + "\"", found);
 }
 
+// `tolerate log TEXT`: from here on, warnings containing TEXT are expected wherever they come (a door to a
+// room that is not built yet, tapped by a sweep).
+ScriptOutcome tolerateLog(ScriptContext& context, const ScriptLine& line) {
+    context.toleratedWarnings.push_back(line.arg(0));
+    return ScriptOutcome::done();
+}
+
 struct LineEntry {
     const char* pattern;
     ScriptHandler handler;  // none: game code answers it
@@ -117,6 +124,7 @@ void addStandardScriptLines(ScriptCommands& commands) {
         {"language en|ru|de|fr|pt|it|es", {}},
         {"screenshot FILE", screenshot},
         {"expect log TEXT", expectLog},
+        {"tolerate log TEXT", tolerateLog},
     };
     for (const LineEntry& entry : grammar) commands.add(entry.pattern, entry.handler);
 }
