@@ -95,7 +95,7 @@ const MusicTrack& endSynthThemeTrack() {
         .beatsPerMinute = 120,
         .stepsPerBeat = 4,
         .beatsPerBar = 4,
-        .bars = 16,
+        .bars = 32,
         .volume = 0.8f,
         .effects = {.delayTime = 0.375f,
                     .delayFeedback = 0.3f,
@@ -104,8 +104,12 @@ const MusicTrack& endSynthThemeTrack() {
                     .reverbMix = 0.2f,
                     .reverbSize = 0.5f},
         .parts = {
-            {.instrument = &kKick, .pattern = "x . . . x . . . x . . . x . . ."},
-            {.instrument = &kSnare, .pattern = ". . . . x . . . . . . . x . . ."},
+            // The second pass rests the drums and the arpeggio for a breakdown (bars 24–27) and lifts the
+            // lead an octave, so the titles do not sit on one flat loop.
+            {.instrument = &kKick, .pattern = "x . . . x . . . x . . . x . . .", .bars = 24},
+            {.instrument = &kKick, .pattern = "x . . . x . . . x . . . x . . .", .firstBar = 28},
+            {.instrument = &kSnare, .pattern = ". . . . x . . . . . . . x . . .", .bars = 24},
+            {.instrument = &kSnare, .pattern = ". . . . x . . . . . . . x . . .", .firstBar = 28},
             {.instrument = &kHat, .pattern = "x~ x~ x x~ x~ x~ x x~ x~ x~ x x~ x~ x~ x x~"},
             {.instrument = &kBass,
              .pattern = "A2 . A3 . A2 . A3 . A2 . A3 . A2 . A3 . | A2 . A3 . A2 . A3 . A2 . A3 . A2 . G2 . | "
@@ -126,7 +130,20 @@ const MusicTrack& endSynthThemeTrack() {
                  "G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 | G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 | "
                  "C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 | C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 | "
                  "E4 G#4 B4 G#4 E4 G#4 B4 G#4 E4 G#4 B4 G#4 E4 G#4 B4 G#4 | "
-                 "E4 G#4 B4 G#4 E4 G#4 B4 G#4 E4 G#4 B4 G#4 E4 G#4 B4 G#4"},
+                 "E4 G#4 B4 G#4 E4 G#4 B4 G#4 E4 G#4 B4 G#4 E4 G#4 B4 G#4",
+             .bars = 24},
+            {.instrument = &kArp,
+             .pattern =
+                 "A4 C5 E5 C5 A4 C5 E5 C5 A4 C5 E5 C5 A4 C5 E5 C5 | A4 C5 E5 C5 A4 C5 E5 C5 A4 C5 E5 C5 A4 C5 E5 C5 | "
+                 "F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 | F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 | "
+                 "C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 | C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 | "
+                 "G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 | G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 | "
+                 "F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 | F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 | "
+                 "G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 | G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 | "
+                 "C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 | C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 | "
+                 "E4 G#4 B4 G#4 E4 G#4 B4 G#4 E4 G#4 B4 G#4 E4 G#4 B4 G#4 | "
+                 "E4 G#4 B4 G#4 E4 G#4 B4 G#4 E4 G#4 B4 G#4 E4 G#4 B4 G#4",
+             .firstBar = 28},
             {.instrument = &kPad,
              .pattern =
                  "A3+C4+E4 - - - - - - - | F3+A3+C4 - - - - - - - | C4+E4+G4 - - - - - - - | G3+B3+D4 - - - - - - - | "
@@ -138,7 +155,16 @@ const MusicTrack& endSynthThemeTrack() {
                         "A5 - - - C6 - A5 - | F5 - G5 - A5 - C6 - | B5 - - - D6 - B5 - | G5 - A5 - B5 - D6 - | "
                         "E6 - - - D6 - C6 - | G5 - - - E5 - G5 - | G#5 - - - B5 - E6 - | D6 - - - B5 - G#5 -",
              .stepsPerBeat = 2,
-             .transpose = -12},
+             .transpose = -12,
+             .bars = 16},
+            {.instrument = &kLead,
+             .pattern = "A5 - - - E5 - A5 - | C6 - B5 - A5 - E5 - | F5 - - - A5 - C6 - | A5 - G5 - F5 - E5 - | "
+                        "E5 - G5 - C6 - - - | D6 - C6 - G5 - E5 - | D5 - G5 - B5 - D6 - | B5 - - - A5 - G5 - | "
+                        "A5 - - - C6 - A5 - | F5 - G5 - A5 - C6 - | B5 - - - D6 - B5 - | G5 - A5 - B5 - D6 - | "
+                        "E6 - - - D6 - C6 - | G5 - - - E5 - G5 - | G#5 - - - B5 - E6 - | D6 - - - B5 - G#5 -",
+             .gain = 0.7f,
+             .stepsPerBeat = 2,
+             .firstBar = 16},
         }};
     return track;
 }

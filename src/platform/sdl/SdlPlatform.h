@@ -32,6 +32,7 @@ public:
     glm::ivec2 screenSize() const override { return pixels_; }
     std::string deviceLanguage() const override;
     std::string platformName() const override;
+    bool hasPlayer() const override { return true; }
     DeviceTime localTime() const override;
     std::string dataFolder() const override { return dataFolder_; }
     AudioDevice* audioDevice() override { return audio_; }
