@@ -10,6 +10,8 @@
 #include "game/rooms/scripts/PorchBarRoomLogic.h"
 #include "game/rooms/scripts/Room412RoomLogic.h"
 #include "game/rooms/scripts/StorageRoomLogic.h"
+#include "game/rooms/scripts/Room588RoomLogic.h"
+#include "game/rooms/scripts/Room637RoomLogic.h"
 #include "game/rooms/scripts/WorkshopRoomLogic.h"
 
 namespace bl {
@@ -25,6 +27,8 @@ void registerRoomScriptComponents() {
     RoomRoot::registerRoomScript<BasementRoomLogic>();
     RoomRoot::registerRoomScript<HardCodeBarRoomLogic>();
     RoomRoot::registerRoomScript<PorchBarRoomLogic>();
+    RoomRoot::registerRoomScript<Room588RoomLogic>();
+    RoomRoot::registerRoomScript<Room637RoomLogic>();
 }
 
 }  // namespace bl
