@@ -154,9 +154,9 @@ void GameModel::SetHintHidenState(std::string_view name, bool state) {
 }
 
 bool GameModel::SaveGameData() {
-    std::string error;
+    std::string error = "no save store";
     if (!store_ || !store_->save(SAVE_KEY, GameData.toJson(), error)) {
-        Log::warning("Save game data fail!");
+        Log::warning("Save game data fail! " + error);
         return false;
     }
     return true;
@@ -164,33 +164,50 @@ bool GameModel::SaveGameData() {
 
 bool GameModel::LoadGameData() {
     if (!store_ || !store_->hasKey(SAVE_KEY)) return false;
+    const GameModelData defaults = defaultRecord();
     std::string text, error;
+    GameModelData::ReadReport report;
+    std::optional<GameModelData> record;
     if (!store_->load(SAVE_KEY, text, error)) {
-        Log::warning("Load game data fail!");
-        return false;
-    }
-    std::optional<GameModelData> record = GameModelData::fromJson(text, &error);
-    if (!record) {
+        Log::warning("Load game data fail! " + error);
+    } else if (!(record = GameModelData::fromJson(text, defaults, &report))) {
         store_->keepAside(SAVE_KEY);
-        Log::warning("Load game data fail!");
-        return false;
+        Log::warning("Load game data fail! " + store_->where(SAVE_KEY) + ": " + report.error + "; it is kept aside");
+    }
+    if (!record) {
+        // The record before the last save, when the store keeps one.
+        report = {};
+        if (!store_->loadBackup(SAVE_KEY, text, error) || !(record = GameModelData::fromJson(text, defaults, &report)))
+            return false;
+        Log::warning("Loaded the backup of the game data instead");
+    }
+    if (!report.corrections.empty()) {
+        std::string what;
+        for (const std::string& c : report.corrections) what += (what.empty() ? "" : ", ") + c;
+        Log::warning("Game data corrected while loading: " + what);
     }
     GameData = std::move(*record);
     return true;
 }
 
-void GameModel::InitByDefault() {
-    GameData.soundState = true;
-    GameData.musicState = true;
-    GameData.graphicsState = true;
-    GameData.currentLanguage = static_cast<int>(Words::GetSystemLang(deviceLanguage_));
-    GameData.polybiusBestScore = 0;
-    GameData.freeToolPoints = 0;
-    GameData.hintBlockList.clear();
+GameModelData GameModel::defaultRecord() const {
+    GameModelData d;
+    d.soundState = true;
+    d.musicState = true;
+    d.graphicsState = true;
+    d.currentLanguage = static_cast<int>(Words::GetSystemLang(deviceLanguage_));
+    d.polybiusBestScore = 0;
+    d.freeToolPoints = 0;
     for (const char* key : HintKeys()) {
         const bool tutorial = std::string_view(key) == "TutorialHint";
-        GameData.hintBlockList.set(key, {tutorial, tutorial});
+        d.hintBlockList.set(key, {tutorial, tutorial});
     }
+    for (const char* key : RoomLogicKey::All) d.roomTriggers.set(key, false);
+    return d;
+}
+
+void GameModel::InitByDefault() {
+    GameData = defaultRecord();
     ResetGameProgress();
 }
 

@@ -73,6 +73,9 @@ public:
     GameModelData GameData;
 
 private:
+    // The record InitByDefault makes, before progress is reset; loading takes a bad field's value from it.
+    GameModelData defaultRecord() const;
+
     bool isFirstStart_ = true;
     std::shared_ptr<GameRecordStore> store_;
     std::function<void(const std::string&)> reportTrigger_;
