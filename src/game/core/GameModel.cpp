@@ -156,7 +156,7 @@ void GameModel::SetHintHidenState(std::string_view name, bool state) {
 bool GameModel::SaveGameData() {
     std::string error = "no save store";
     if (!store_ || !store_->save(SAVE_KEY, GameData.toJson(), error)) {
-        Log::warning("Save game data fail! " + error);
+        Log::warning("Save game data fail! " + (store_ ? store_->where(SAVE_KEY) + ": " : "") + error);
         return false;
     }
     return true;
@@ -169,7 +169,7 @@ bool GameModel::LoadGameData() {
     GameModelData::ReadReport report;
     std::optional<GameModelData> record;
     if (!store_->load(SAVE_KEY, text, error)) {
-        Log::warning("Load game data fail! " + error);
+        Log::warning("Load game data fail! " + store_->where(SAVE_KEY) + ": " + error);
     } else if (!(record = GameModelData::fromJson(text, defaults, &report))) {
         store_->keepAside(SAVE_KEY);
         Log::warning("Load game data fail! " + store_->where(SAVE_KEY) + ": " + report.error + "; it is kept aside");
