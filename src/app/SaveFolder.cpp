@@ -6,6 +6,8 @@
 
 #include "engine/save/SaveFileSystem.h"
 #include "game/core/GameModel.h"
+#include "game/services/HouseConsent.h"
+#include "game/services/LocalGameService.h"
 #include "platform/headless/TemporaryFolder.h"
 
 namespace bl {
@@ -40,12 +42,15 @@ void SaveFolder::copyIn(const std::string& from) {
 // temporary files of an interrupted save, and the folder lock.
 bool SaveFolder::isGameFile(const std::string& name) {
     if (name == SaveFileSystem::lockFileName) return true;
-    const std::string record = std::string(GameModel::SAVE_KEY) + ".json";
-    if (name.rfind(record, 0) != 0) return false;
-    const std::string rest = name.substr(record.size());
-    for (const char* sibling : {".corrupt-", ".invalid-", ".tmp"})
-        if (rest.rfind(sibling, 0) == 0) return true;
-    return rest.empty() || rest == ".bak";
+    for (const char* key : {GameModel::SAVE_KEY, LocalGameService::RECORD_KEY, HouseConsent::RECORD_KEY}) {
+        const std::string record = std::string(key) + ".json";
+        if (name.rfind(record, 0) != 0) continue;
+        const std::string rest = name.substr(record.size());
+        for (const char* sibling : {".corrupt-", ".invalid-", ".tmp"})
+            if (rest.rfind(sibling, 0) == 0) return true;
+        if (rest.empty() || rest == ".bak") return true;
+    }
+    return false;
 }
 
 void SaveFolder::prepare(const std::optional<std::string>& given, bool fresh) {

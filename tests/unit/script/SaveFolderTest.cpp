@@ -37,7 +37,10 @@ TEST(SaveFolderTest, AFreshSaveEmptiesOnlyTheGamesOwnFilesAndRefusesAnyOtherFold
                          "gamemodeldata.json.tmp",
                          "gamemodeldata.json.tmp-0123456789abcdef",
                          "gamemodeldata.json.invalid-20260101-000000-2",
-                         "brasslock.lock"};
+                         "brasslock.lock",
+                         "gameservice.json",
+                         "gameservice.json.bak",
+                         "consentanswer.json"};
     for (const char* name : own) writeText((run / name).string(), "x");
     const fs::path precious = fs::path(root.path()) / "precious.txt";
     writeText(precious.string(), "keep");

@@ -586,7 +586,8 @@ GameEventData WorkshopRoomLogic::unlockLiftTool(GameEventData e) {
         CLOSE_UP_RETURN_DELAY,
         [room = Handle<Room>(this)] {
             if (room) room->SetAnimationBool("ToolCatalogState", false);
-            if (ShadeController* shade = ShadeController::Instance()) shade->ReturnItem();
+            // The player may have closed it already (a tap beside it); then there is nothing to return.
+            if (ShadeController* shade = ShadeController::Instance(); shade && shade->isShowing()) shade->ReturnItem();
         },
         node());
     if (!inventoryFull()) takeByName(*this, "i_C__TakeLiftTool");
