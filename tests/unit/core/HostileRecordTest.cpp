@@ -161,9 +161,12 @@ TEST(HostileRecordTest, ARecordWithHugeMapsIsReadInLinearTime) {
     const GameModelData defaults = defaultsFor("en");
     for (size_t keys : {size_t(900), size_t(200000)}) {
         SCOPED_TRACE(keys);
-        json record = json::parse(readText(goodRecordPath));
-        for (size_t i = 0; i < keys; ++i) record["roomTriggers"]["Padding" + std::to_string(i)] = true;
-        const std::string text = record.dump();
+        // Written out as text: building it as an ordered JSON object would itself take minutes.
+        std::string text = json::parse(readText(goodRecordPath)).dump();
+        std::string padding;
+        for (size_t i = 0; i < keys; ++i) padding += "\"Padding" + std::to_string(i) + "\":true,";
+        const std::string triggers = "\"roomTriggers\":{";
+        text.insert(text.find(triggers) + triggers.size(), padding);
         const auto start = std::chrono::steady_clock::now();
         GameModelData::ReadReport report;
         const auto read = GameModelData::fromJson(text, defaults, &report);
