@@ -4,12 +4,16 @@
 // work the mixer spreads over its pulls. Mixing: one device block with many voices.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "game/audio/AudioList.h"
 #include "game/audio/SoundBank.h"
+#include "game/audio/SoundLoudness.h"
 #include "game/audio/SoundRecipe.h"
 #include "game/audio/SoundSynthesis.h"
 
@@ -47,11 +51,34 @@ BENCHMARK(BM_RenderEveryEffect)->Unit(benchmark::kMillisecond)->Iterations(5);
 // The dearest first use of a single effect, and a typical short one.
 void BM_RenderOneEffect(benchmark::State& state, const char* name) {
     const bl::SoundRecipe& recipe = recipeNamed(name);
-    for (auto _ : state) benchmark::DoNotOptimize(bl::renderSound(recipe));
+    const bl::SoundKind kind = bl::soundKindOf(recipe.name, bl::SoundKind::Mechanical);
+    for (auto _ : state) benchmark::DoNotOptimize(bl::renderSound(recipe, kind));
 }
 BENCHMARK_CAPTURE(BM_RenderOneEffect, EliteTheme, "EliteTheme")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RenderOneEffect, ValveRotation, "ValveRotation")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RenderOneEffect, ClickInGame, "ClickInGame")->Unit(benchmark::kMillisecond);
+
+// The loudness table: every effect through a phone speaker at its source's volume, against its kind's
+// target (printed once, before the timings).
+void BM_LoudnessTable(benchmark::State& state) {
+    bl::SoundBank bank;
+    for (auto _ : state) bank.prepareEffects();
+    std::printf("\n%-20s %-18s %9s %9s %7s\n", "effect", "kind", "phone LU", "target", "peak");
+    double worst = 0.0;
+    for (const auto& [name, kind, volume] : bank.effects()) {
+        const auto clip = bank.clip(name);
+        const double heard = bl::phoneLoudness(*clip) + 20.0 * std::log10(std::max(volume, 1e-3f));
+        float peak = 0.0f;
+        for (int64_t i = 0; i < clip->frames() * clip->channels(); ++i)
+            peak = std::max(peak, std::fabs(clip->data()[i]));
+        const bl::LoudnessTarget& target = bl::loudnessTarget(kind);
+        worst = std::max(worst, std::fabs(heard - target.phoneLufs));
+        std::printf("%-20.*s %-18.*s %9.1f %9.1f %7.2f\n", static_cast<int>(name.size()), name.data(),
+                    static_cast<int>(target.name.size()), target.name.data(), heard, target.phoneLufs, peak);
+    }
+    std::printf("largest distance from a target: %.1f LU (goal: within 3)\n\n", worst);
+}
+BENCHMARK(BM_LoudnessTable)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Everything a track needs before its first second can play: the loop's warm-up and that second.
 void BM_MusicBeforeItIsHeard(benchmark::State& state) {

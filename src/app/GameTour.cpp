@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/Engine.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr double settleLimitSeconds = 15.0;
 constexpr double restSeconds = 0.3;  // after the last motion: fades that start late, the first blink of a light
 constexpr float placeZoomFactor = 4.0f;
-constexpr size_t placesShown = 2;
-constexpr const char* workshop = "WorkshopRoom";
 constexpr std::array<ROOM_ROTATE_POSITIONS, 4> views{ROOM_ROTATE_POSITIONS::FRONT, ROOM_ROTATE_POSITIONS::RIGHT,
                                                      ROOM_ROTATE_POSITIONS::BACK, ROOM_ROTATE_POSITIONS::LEFT};
 
@@ -62,15 +61,15 @@ std::vector<std::string> GameTour::roomNames(const std::string& assetsDir) {
 std::vector<TourStop> GameTour::stops() {
     std::vector<TourStop> stops;
     stops.push_back({"StartScreen", [this](HeadlessRunner&) { return settle(), true; }});
-    for (const std::string& room : roomNames(assetsDir_))
+    // Every room there is: its four views, then each of its zoom places.
+    for (const std::string& room : roomNames(assetsDir_)) {
         for (const ROOM_ROTATE_POSITIONS view : views)
             stops.push_back({room + "-" + rotatePositionName(view),
                              [this, room, view](HeadlessRunner&) { return showRoom(room, static_cast<int>(view)); }});
-    std::vector<std::string> places = placesOf(workshop);
-    if (places.size() > placesShown) places.resize(placesShown);
-    for (const std::string& place : places)
-        stops.push_back({std::string(workshop) + "-" + place,
-                         [this, place](HeadlessRunner&) { return showPlace(workshop, place); }});
+        for (const std::string& place : placesOf(room))
+            stops.push_back(
+                {room + "-" + place, [this, room, place](HeadlessRunner&) { return showPlace(room, place); }});
+    }
     const MainMenuController* menu = MainMenuController::Instance();
     for (const char* panel : {"MineMenuPanel", "HintsPanel", "LanguagePanel"})
         if (menu && menu->panelNamed(panel))
@@ -162,12 +161,15 @@ bool GameTour::showPanel(const std::string& field) {
     return true;
 }
 
+// The room's zoom places, read from its asset (the room need not be on screen).
 std::vector<std::string> GameTour::placesOf(const std::string& room) const {
     std::vector<std::string> places;
-    Node* roomNode = Engine::current().scene().find(room);
-    if (!roomNode) return places;
-    roomNode->forEachInTree([&places, roomNode](Node& node) {
-        if (&node != roomNode && node.compareTag(ResourcesModel::TAG_PLACE)) places.push_back(node.name());
+    const std::shared_ptr<const Node> asset =
+        Engine::current().assets().load(std::string(ResourcesModel::ROOMS_FOLDER) + "/" + room);
+    if (!asset) return places;
+    Node& root = const_cast<Node&>(*asset);  // only read
+    root.forEachInTree([&places, &root](Node& node) {
+        if (&node != &root && node.compareTag(ResourcesModel::TAG_PLACE)) places.push_back(node.name());
     });
     return places;
 }

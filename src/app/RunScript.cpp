@@ -8,6 +8,7 @@
 #include "app/RenderedRun.h"
 #include "app/RunSettings.h"
 #include "app/SaveFolder.h"
+#include "app/ScriptGivens.h"
 #include "app/fixture/FixtureSupport.h"
 #include "app/lines/GameScriptLines.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -24,6 +25,7 @@ int runScript(const AppOptions& options) {
     ScriptCommands commands;
     addStandardScriptLines(commands);
     addGameScriptLines(commands);
+    addGivenScriptLines(commands);
     // Test fixture scenes may hold game objects too (a test room); they add their own helpers.
     const bool fixture = isFixtureScene(options.scene);
     if (fixture) addFixtureSupport(commands);
@@ -38,6 +40,10 @@ int runScript(const AppOptions& options) {
     const SaveFolder saves(options.saveDir, options.freshSave, options.saveFrom);
     if (!saves.problem().empty()) {
         std::cerr << "brasslock: " << saves.problem() << "\n";
+        return 2;
+    }
+    if (const std::string wrong = applyGivens(script, saves.path(), options.language.value_or("en")); !wrong.empty()) {
+        std::cerr << options.scriptFile << ": " << wrong << "\n";
         return 2;
     }
     ScriptLog log;

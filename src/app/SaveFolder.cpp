@@ -61,9 +61,9 @@ void SaveFolder::prepare(const std::optional<std::string>& given, bool fresh) {
         return;
     }
     path_ = *given;
-    if (!fresh) return;
     std::error_code error;
-    fs::create_directories(path_, error);
+    fs::create_directories(path_, error);  // a prepared save may be copied into a folder not made yet
+    if (!fresh) return;
     // Only the game's own files go: a folder holding anything else is not a save folder, and is left whole.
     std::vector<fs::path> records;
     for (fs::directory_iterator it(path_, error), end; !error && it != end; it.increment(error)) {

@@ -8,6 +8,7 @@
 #include "app/lines/GameScriptLines.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/scene/Node.h"
 #include "game/audio/AudioManager.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/script/ScriptCommands.h"
@@ -64,6 +65,15 @@ ScriptOutcome expectSound(ScriptContext& context, const ScriptLine& line) {
 
 }  // namespace
 
-void addAudioScriptLines(ScriptCommands& commands) { commands.setHandler("expect sound", expectSound); }
+void addAudioScriptLines(ScriptCommands& commands) {
+    commands.setHandler("expect sound", expectSound);
+    // The music plan's timers (the ambience after 4 s, the next track) are not motion.
+    commands.addStartHook([](ScriptContext& context) {
+        context.settleIgnores.push_back([](const Node& node) {
+            const AudioManager* audio = AudioManager::Instance();
+            return audio && (audio->node() == &node || audio->audioContainer() == &node);
+        });
+    });
+}
 
 }  // namespace bl

@@ -13,6 +13,7 @@ void addInventoryScriptLines(ScriptCommands& commands);  // slot, expect item, e
 void addInterfaceScriptLines(ScriptCommands& commands);  // expect panel
 void addMessageScriptLines(ScriptCommands& commands);    // expect message
 void addServiceScriptLines(ScriptCommands& commands);    // ad, consent
+void addSweepScriptLine(ScriptCommands& commands);       // sweep: every object of the room answers
 
 inline void addGameScriptLines(ScriptCommands& commands) {
     addCoreScriptLines(commands);
@@ -22,6 +23,7 @@ inline void addGameScriptLines(ScriptCommands& commands) {
     addInterfaceScriptLines(commands);
     addMessageScriptLines(commands);
     addServiceScriptLines(commands);
+    addSweepScriptLine(commands);
 }
 
 }  // namespace bl

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/lines/GameScriptLines.h"
+#include "engine/scene/Node.h"
 #include "game/ui/messages/MessageConsroller.h"
 #include "game/ui/messages/MessageText.h"
 #include "platform/headless/script/ScriptCommands.h"
@@ -28,6 +29,12 @@ ScriptOutcome expectMessage(ScriptContext&, const ScriptLine& line) {
 
 }  // namespace
 
-void addMessageScriptLines(ScriptCommands& commands) { commands.setHandler("expect message", expectMessage); }
+void addMessageScriptLines(ScriptCommands& commands) {
+    commands.setHandler("expect message", expectMessage);
+    // A speech board runs out by itself: `settle` does not wait for it, so `expect message` can follow.
+    commands.addStartHook([](ScriptContext& context) {
+        context.settleIgnores.push_back([](const Node& node) { return node.getComponent<MessageText>() != nullptr; });
+    });
+}
 
 }  // namespace bl

@@ -11,6 +11,7 @@
 #include "game/core/GameModel.h"
 #include "game/rooms/RoomViewController.h"
 #include "game/rooms/testing/TestRoomLogic.h"
+#include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/script/ScriptCommands.h"
 #include "platform/headless/script/ScriptContext.h"
 #include "platform/headless/script/ScriptLine.h"
@@ -39,19 +40,9 @@ std::string roomViewBusy() {
     return why;
 }
 
-// The context has no start-up hook for game lines, so the lines that need the room view install it
-// on their first run.
 void installRoomHooks(ScriptContext& context) {
-    if (context.currentRoom) return;
     context.currentRoom = roomShown;
     context.busyChecks.push_back(roomViewBusy);
-}
-
-ScriptHandler withRoomHooks(ScriptHandler inner) {
-    return [inner = std::move(inner)](ScriptContext& context, const ScriptLine& line) {
-        installRoomHooks(context);
-        return inner ? inner(context, line) : ScriptOutcome::notAvailable();
-    };
 }
 
 ScriptOutcome expectRoom(ScriptContext&, const ScriptLine& line) {
@@ -82,8 +73,34 @@ ScriptOutcome expectZoom(ScriptContext&, const ScriptLine& line) {
                                    place ? "zoomed into " + quoted(found) : std::string("not zoomed"));
 }
 
-void wrapStandardLine(ScriptCommands& commands, const char* name) {
-    if (const ScriptLineKind* kind = commands.find(name)) commands.setHandler(name, withRoomHooks(kind->handler));
+// `expect shown NAME` / `expect hidden NAME`: an object of the current room, drawn or not.
+ScriptOutcome expectShown(ScriptContext& context, const ScriptLine& line, bool wanted) {
+    Node* room = roomShown();
+    if (!room) return ScriptOutcome::failed("no room is shown");
+    Node* object = room->name() == line.arg(0) ? room : room->findDescendant(line.arg(0));
+    if (!object)
+        return ScriptOutcome::failed("the room " + quoted(room->name()) + " has no object " + quoted(line.arg(0)));
+    const bool shown = object->activeInHierarchy();
+    if (shown == wanted) return ScriptOutcome::done();
+    return ScriptOutcome::mismatch(quoted(line.arg(0)) + (wanted ? " shown" : " hidden"), shown ? "shown" : "hidden");
+}
+
+// `enter ROOMNAME [VIEW]`: a room test's shortcut into its room, as a door would take the player there.
+ScriptOutcome enterRoom(ScriptContext& context, const ScriptLine& line) {
+    RoomViewController* view = RoomViewController::Instance();
+    if (!view) return ScriptOutcome::failed("there is no room view in the scene");
+    if (GameModel::Instance().IsFirstStart())
+        return ScriptOutcome::failed("the start screen is up: `tap StartScreen` and `wait 1.6` first");
+    ROOM_ROTATE_POSITIONS facing = view->GetRoomRotationPos();
+    if (line.args.size() > 1 && !rotatePositionFromName(line.arg(1), facing))
+        return ScriptOutcome::failed("no view called " + quoted(line.arg(1)) + " (FRONT, RIGHT, BACK or LEFT)");
+    if (view->IsZoomed()) view->ZoomToDefault();
+    context.runner.runUntil([&] { return context.busy().empty(); }, 30);
+    if (!view->ChangeRoom(line.arg(0), facing))
+        return ScriptOutcome::failed("cannot enter " + quoted(line.arg(0)) + " (see the log)");
+    if (!context.runner.runUntil([&] { return context.busy().empty(); }, 30))
+        return ScriptOutcome::failed("the room change to " + quoted(line.arg(0)) + " did not end");
+    return ScriptOutcome::done();
 }
 
 }  // namespace
@@ -91,11 +108,13 @@ void wrapStandardLine(ScriptCommands& commands, const char* name) {
 void addRoomScriptLines(ScriptCommands& commands) {
     // The test rooms' script, for play scripts run over the test assets.
     registerTestRoomComponents();
-    wrapStandardLine(commands, "tap");
-    wrapStandardLine(commands, "settle");
-    commands.setHandler("expect room", withRoomHooks(expectRoom));
-    commands.setHandler("expect view", withRoomHooks(expectView));
-    commands.add("expect zoom PLACE", withRoomHooks(expectZoom));
+    commands.addStartHook(installRoomHooks);
+    commands.setHandler("expect room", expectRoom);
+    commands.setHandler("expect view", expectView);
+    commands.add("expect zoom PLACE", expectZoom);
+    commands.add("expect shown NAME", [](ScriptContext& c, const ScriptLine& l) { return expectShown(c, l, true); });
+    commands.add("expect hidden NAME", [](ScriptContext& c, const ScriptLine& l) { return expectShown(c, l, false); });
+    commands.add("enter ROOMNAME [VIEW]", enterRoom);
 }
 
 }  // namespace bl

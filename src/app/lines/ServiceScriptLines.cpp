@@ -3,9 +3,11 @@
 #include <string>
 
 #include "app/lines/GameScriptLines.h"
+#include "engine/scene/Node.h"
 #include "game/services/AchievementsScreen.h"
 #include "game/services/AdCardsView.h"
 #include "game/services/LeaderboardScreen.h"
+#include "game/services/ServiceScript.h"
 #include "game/services/StandInAnswers.h"
 #include "platform/headless/script/ScriptCommands.h"
 #include "platform/headless/script/ScriptContext.h"
@@ -75,6 +77,13 @@ void addServiceScriptLines(ScriptCommands& commands) {
     commands.setHandler("ad", answerAds);
     commands.setHandler("consent", answerConsent);
     commands.add("expect ad interstitial|rewarded|consent|none", expectAd);
+    // The services' own timers (the consent form, loading the next advertisement) are not motion.
+    commands.addStartHook([](ScriptContext& context) {
+        context.settleIgnores.push_back([](const Node& node) {
+            const ServiceScript* services = ServiceScript::Instance();
+            return services && services->node() == &node;
+        });
+    });
     commands.add("expect service achievements|leaderboard|none", expectServiceScreen);
 }
 

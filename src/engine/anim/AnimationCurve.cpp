@@ -15,7 +15,7 @@ glm::vec4 AnimationCurve::sample(float time) const {
     if (step) return values[previous];
     const float span = times[next] - times[previous];
     const float t = span > 0.0f ? (time - times[previous]) / span : 1.0f;
-    return glm::mix(values[previous], values[next], t);
+    return glm::mix(values[previous], values[next], easing == Easing::Linear ? t : ease(easing, t));
 }
 
 }  // namespace bl

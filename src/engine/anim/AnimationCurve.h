@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/Easing.h"
+
 #include <glm/glm.hpp>
 
 #include "engine/anim/AnimatableProperties.h"
@@ -22,6 +24,8 @@ struct AnimationCurve {
     std::vector<float> times;                            // ascending
     std::vector<glm::vec4> values;                       // one per time; rotations are Euler degrees
     int slot = 0;                                        // where each animator keeps the object this curve resolved to
+    Easing easing = Easing::Linear;                      // within each segment between two keys
+    int axis = -1;  // 0, 1 or 2: a curve of one component of a transform ("position.y"); -1: all of it
 
     // The value at a time; before the first key the first value, after the last the last.
     glm::vec4 sample(float time) const;

@@ -159,11 +159,20 @@ private:
                      const std::string& where) {
         static const std::map<std::string, CurveTarget> transformParts = {
             {"position", CurveTarget::Position}, {"rotation", CurveTarget::Rotation}, {"scale", CurveTarget::Scale}};
-        if (auto part = transformParts.find(property); part != transformParts.end()) {
+        // "position.y": one axis of a transform.
+        std::string whole = property;
+        if (const size_t dot = property.find('.'); dot != std::string::npos && dot + 2 == property.size()) {
+            const char axis = property.back();
+            if (transformParts.count(property.substr(0, dot)) && axis >= 'x' && axis <= 'z') {
+                whole = property.substr(0, dot);
+                curve.axis = axis - 'x';
+            }
+        }
+        if (auto part = transformParts.find(whole); part != transformParts.end()) {
             if (curve.path.empty())
                 return fail(where, "the animator's own transform is not animated; give the curve a child path");
             curve.target = part->second;
-            size = 3;
+            size = curve.axis < 0 ? 3 : 1;
             return true;
         }
         if (property == "active") {
@@ -192,11 +201,17 @@ private:
 
     bool parseCurve(const json& entry, const std::string& where, AnimationCurve& curve) {
         std::string property;
+        std::string easing;
         bool step = false;
-        if (!expectKeys(entry, where, {"path", "property", "keys", "step"}) ||
+        if (!expectKeys(entry, where, {"path", "property", "keys", "step", "ease"}) ||
             !field(entry, "path", curve.path, where) || !field(entry, "property", property, where, true) ||
-            !field(entry, "step", step, where))
+            !field(entry, "step", step, where) || !field(entry, "ease", easing, where))
             return false;
+        if (!easing.empty()) {
+            const std::optional<Easing> named = easingFromName(easing);
+            if (!named) return fail(where, "unknown easing " + inQuotes(easing) + " (Linear, InQuad, OutBack, …)");
+            curve.easing = *named;
+        }
         const std::string named = where + " " + inQuotes(curve.path + (curve.path.empty() ? "" : ":") + property);
         int size = 0;
         bool boolValues = false;

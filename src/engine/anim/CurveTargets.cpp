@@ -35,15 +35,24 @@ void CurveTargets::apply(const AnimationCurve& curve, const glm::vec4& value, No
     Target* target = resolve(curve, root);
     Node* node = target ? target->node.get() : nullptr;
     if (!node) return;
+    // A one-axis curve changes that component and keeps the others as they are.
+    auto withAxis = [&curve, &value](glm::vec3 current) {
+        if (curve.axis < 0) return glm::vec3(value);
+        current[curve.axis] = value.x;
+        return current;
+    };
     switch (curve.target) {
         case CurveTarget::Position:
-            node->setLocalPosition(glm::vec3(value));
+            node->setLocalPosition(withAxis(node->localPosition()));
             break;
         case CurveTarget::Rotation:
-            node->setLocalRotation(quatFromEuler(glm::vec3(value)));
+            if (curve.axis < 0)
+                node->setLocalRotation(quatFromEuler(glm::vec3(value)));
+            else
+                node->setLocalEulerAngles(withAxis(node->localEulerAngles()));
             break;
         case CurveTarget::Scale:
-            node->setLocalScale(glm::vec3(value));
+            node->setLocalScale(withAxis(node->localScale()));
             break;
         case CurveTarget::Active:
             if (node->activeSelf() != (value.x >= 0.5f)) node->setActive(value.x >= 0.5f);

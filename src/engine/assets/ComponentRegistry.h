@@ -17,24 +17,36 @@ class FieldReader;
 class ComponentRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Component>(FieldReader&)>;
+    // Reads fields into a component that exists already (a prefab copy's, overridden by the asset using it).
+    using Rereader = std::function<void(Component&, FieldReader&)>;
 
     static ComponentRegistry& instance();
 
-    void add(std::string typeName, Factory factory);
+    void add(std::string typeName, Factory factory, Rereader rereader = {});
     // Registers T under its typeName(); T needs a default constructor and a readFields(FieldReader&).
     template <class T>
     void add() {
-        add(std::string(T().typeName()), [](FieldReader& reader) -> std::unique_ptr<Component> {
-            auto component = std::make_unique<T>();
-            component->readFields(reader);
-            return component;
-        });
+        add(
+            std::string(T().typeName()),
+            [](FieldReader& reader) -> std::unique_ptr<Component> {
+                auto component = std::make_unique<T>();
+                component->readFields(reader);
+                return component;
+            },
+            [](Component& component, FieldReader& reader) { static_cast<T&>(component).readFields(reader); });
     }
     const Factory* find(std::string_view typeName) const;
+    // None for a type registered with a factory alone.
+    const Rereader* findRereader(std::string_view typeName) const;
     std::vector<std::string> typeNames() const;
 
 private:
-    std::vector<std::pair<std::string, Factory>> factories_;
+    struct Entry {
+        std::string typeName;
+        Factory factory;
+        Rereader rereader;
+    };
+    std::vector<Entry> factories_;
 };
 
 // Every engine component type (colliders, shapes, camera, interface, audio, animator…).

@@ -15,8 +15,11 @@
 namespace bl {
 
 namespace {
-constexpr std::array<std::string_view, 10> kObjectKeys = {"name",     "prefab",   "tag",   "layer",      "active",
-                                                          "position", "rotation", "scale", "components", "children"};
+constexpr std::array<std::string_view, 11> kObjectKeys = {
+    "name", "prefab", "tag", "layer", "active", "position", "rotation", "scale", "components", "children", "overrides"};
+// What an override may change of an object inside a prefab copy.
+constexpr std::array<std::string_view, 6> kOverrideKeys = {"tag",      "layer",    "active",
+                                                           "position", "rotation", "components"};
 
 std::string objectLabel(const std::string& path) { return "object " + inQuotes(path); }
 
@@ -162,6 +165,11 @@ void TemplateBuilder::buildObject(const AssetJson& object, Node* parent, const s
     else
         root_ = std::move(created);
 
+    if (const AssetJson* overrides = member(object, "overrides")) {
+        if (!member(object, "prefab")) return problem_.report(objectLabel(path) + ": \"overrides\" need a \"prefab\"");
+        applyOverrides(*overrides, *node, path);
+        if (problem_.failed()) return;
+    }
     if (const AssetJson* components = member(object, "components")) {
         if (!components->is_array())
             return problem_.report(objectLabel(path) + ": \"components\" must be an array, found " +
@@ -204,11 +212,81 @@ void TemplateBuilder::addComponent(const AssetJson& record, Node& node, const st
     }
     if (problem_.failed()) return;
     if (!component) return problem_.report(context + ": could not be created");
-    for (const std::string& unread : reader->unreadFields())
-        Log::warning("Asset " + inQuotes(assetPath_) + ": " + context + ": unknown field " + inQuotes(unread) +
-                     " (ignored)");
+    // A typing slip in a field name is an error, like one in an object key.
+    if (const auto unread = reader->unreadFields(); !unread.empty())
+        return problem_.report(context + ": unknown field " + inQuotes(unread.front()));
     if (enabled && !enabled->get<bool>()) component->setEnabled(false);
     node.addComponent(std::move(component));
+    readers_.push_back(std::move(reader));
+}
+
+void TemplateBuilder::applyOverrides(const AssetJson& overrides, Node& copy, const std::string& path) {
+    if (!overrides.is_object())
+        return problem_.report(objectLabel(path) +
+                               ": \"overrides\" must map object paths inside the prefab to "
+                               "changes, found " +
+                               describeJsonKind(overrides));
+    for (auto it = overrides.begin(); it != overrides.end() && !problem_.failed(); ++it) {
+        const std::string& inside = it.key();
+        const std::string where = objectLabel(path) + ", override " + inQuotes(inside);
+        Node* target = &copy;
+        for (size_t start = 0; target && start <= inside.size();) {
+            const size_t slash = std::min(inside.find('/', start), inside.size());
+            const std::string_view name = std::string_view(inside).substr(start, slash - start);
+            Node* found = nullptr;
+            for (size_t i = 0; i < target->childCount() && !found; ++i)
+                if (target->child(i)->name() == name) found = target->child(i);
+            target = found;
+            start = slash + 1;
+        }
+        if (!target) return problem_.report(where + ": the prefab has no object there");
+        const AssetJson& change = it.value();
+        if (!change.is_object())
+            return problem_.report(where + ": must be an object, found " + describeJsonKind(change));
+        for (auto key = change.begin(); key != change.end(); ++key)
+            if (std::find(kOverrideKeys.begin(), kOverrideKeys.end(), key.key()) == kOverrideKeys.end())
+                return problem_.report(where + ": unknown key " + inQuotes(key.key()));
+        const std::string targetPath = path + "/" + inside;
+        applyPlacement(change, *target, targetPath);
+        if (problem_.failed()) return;
+        if (const AssetJson* components = member(change, "components")) {
+            if (!components->is_array())
+                return problem_.report(where + ": \"components\" must be an array, found " +
+                                       describeJsonKind(*components));
+            for (size_t i = 0; i < components->size() && !problem_.failed(); ++i)
+                overrideComponent((*components)[i], *target, targetPath, i);
+        }
+    }
+}
+
+// The record's fields read into the object's first component of that type; the fields left out keep the
+// prefab's values.
+void TemplateBuilder::overrideComponent(const AssetJson& record, Node& node, const std::string& path, size_t index) {
+    const std::string where = objectLabel(path) + ", components[" + std::to_string(index) + "]";
+    const AssetJson* type = record.is_object() ? member(record, "type") : nullptr;
+    if (!type || !type->is_string())
+        return problem_.report(where + ": an override names the component it changes with \"type\"");
+    const std::string typeName = type->get<std::string>();
+    Component* existing = nullptr;
+    for (const auto& component : node.components())
+        if (!existing && component->typeName() == typeName) existing = component.get();
+    if (!existing) return problem_.report(where + ": the prefab's object has no " + inQuotes(typeName) + " to change");
+    const ComponentRegistry::Rereader* reread = ComponentRegistry::instance().findRereader(typeName);
+    if (!reread) return problem_.report(where + ": a " + inQuotes(typeName) + " cannot be changed by an override");
+    const std::string context = objectLabel(path) + ", component " + inQuotes(typeName);
+    const AssetJson* enabled = member(record, "enabled");
+    if (enabled && !enabled->is_boolean())
+        return problem_.report(context + ": \"enabled\" must be true or false, found " + describeJsonKind(*enabled));
+    auto reader = std::make_unique<JsonFieldReader>(record, context, problem_);
+    try {
+        (*reread)(*existing, *reader);
+    } catch (const std::exception& e) {
+        return problem_.report(context + ": reading its fields failed: " + e.what());
+    }
+    if (problem_.failed()) return;
+    if (const auto unread = reader->unreadFields(); !unread.empty())
+        return problem_.report(context + ": unknown field " + inQuotes(unread.front()));
+    if (enabled) existing->setEnabled(enabled->get<bool>());
     readers_.push_back(std::move(reader));
 }
 

@@ -41,6 +41,9 @@ private:
     void addComponent(const AssetJson& record, Node& node, const std::string& path, size_t index);
     // Adds objects to the asset's count; false (with the problem reported) beyond maxObjects.
     bool countIn(size_t objects, const std::string& path);
+    // "overrides": changes to objects inside a prefab copy, by their path below it.
+    void applyOverrides(const AssetJson& overrides, Node& copy, const std::string& path);
+    void overrideComponent(const AssetJson& record, Node& node, const std::string& path, size_t index);
 
     std::string assetPath_;
     PrefabLoader loadPrefab_;

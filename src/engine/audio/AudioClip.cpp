@@ -65,4 +65,17 @@ float AudioClip::sample(int64_t frame, int channel) const {
     return data_[frame * channels_ + std::min(channel, channels_ - 1)];
 }
 
+void AudioClip::applyGain(float gain) {
+    std::lock_guard lock(renderMutex_);
+    const int64_t frames = rendered_.load(std::memory_order_acquire);
+    for (int64_t i = 0; i < frames * channels_; ++i) data_[static_cast<size_t>(i)] *= gain;
+}
+
+void AudioClip::addSamples(const std::vector<float>& samples) {
+    std::lock_guard lock(renderMutex_);
+    const int64_t count =
+        std::min<int64_t>(rendered_.load(std::memory_order_acquire) * channels_, static_cast<int64_t>(samples.size()));
+    for (int64_t i = 0; i < count; ++i) data_[static_cast<size_t>(i)] += samples[static_cast<size_t>(i)];
+}
+
 }  // namespace bl

@@ -43,6 +43,11 @@ public:
     // another thread is rendering the clip right now. Returns renderedFrames().
     int64_t renderSome(int64_t frames, int64_t workFrames) const;
 
+    // Scales every sample of a wholly rendered clip, before it is shared (levelling a new clip).
+    void applyGain(float gain);
+    // Adds interleaved samples (as many as the clip has rendered) to a wholly rendered clip, before it is shared.
+    void addSamples(const std::vector<float>& samples);
+
     // Interleaved samples; only the first renderedFrames() frames are valid.
     const float* data() const { return data_.get(); }
     // One sample, 0 outside the rendered range.

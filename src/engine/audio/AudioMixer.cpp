@@ -121,7 +121,9 @@ void AudioMixer::attach(AudioDevice* device) {
 
 void AudioMixer::setOutputSampleRate(int sampleRate) {
     std::lock_guard lock(mutex_);
-    if (sampleRate > 0) outputRate_ = sampleRate;
+    if (sampleRate <= 0) return;
+    outputRate_ = sampleRate;
+    limiter_ = MasterLimiter(sampleRate);
 }
 
 int AudioMixer::outputSampleRate() const {
@@ -137,7 +139,21 @@ void AudioMixer::render(float* out, int frames) {
     computeGroupGains(groupGains_);  // capacity kept between calls: no allocation on the audio thread
     for (auto& voice : voices_)
         if (voice.playing) mixVoice(voice, groupGains_[voice.group], out, frames);
+    for (auto& tail : fading_) mixVoice(tail, groupGains_[tail.group], out, frames);
+    std::erase_if(fading_, [](const Voice& tail) { return !tail.playing; });  // never allocates
+    limiter_.process(out, frames);
+    renderedFrames_ += frames;
     for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+int AudioMixer::latencyFrames() const {
+    std::lock_guard lock(mutex_);
+    return limiter_.latencyFrames();
+}
+
+long long AudioMixer::renderedFrames() const {
+    std::lock_guard lock(mutex_);
+    return renderedFrames_;
 }
 
 void AudioMixer::streamAhead(int frames) {
@@ -168,7 +184,10 @@ void AudioMixer::mixVoice(Voice& voice, float groupGain, float* out, int frames)
     const VoiceSettings& s = voice.settings;
     const double step = std::clamp(s.pitch, 0.0f, kMaxPitch) * clip.sampleRate() / outputRate_;
     const auto needed = std::min<int64_t>(length, static_cast<int64_t>(voice.position + step * frames) + 2);
-    if (clip.renderedFrames() < needed) return;  // a streamed clip not rendered this far yet: wait
+    if (clip.renderedFrames() < needed) {                 // a streamed clip not rendered this far yet: wait
+        if (voice.fadeFrames > 0) voice.playing = false;  // a tail does not wait
+        return;
+    }
 
     const float gain = s.volume * s.spatialGain * groupGain;
     const float targetLeft = gain * std::min(1.0f, 1.0f - s.pan);
@@ -186,9 +205,20 @@ void AudioMixer::mixVoice(Voice& voice, float groupGain, float* out, int frames)
     const int64_t rendered = clip.renderedFrames();
     double position = voice.position;
     float gainLeft = voice.gainLeft, gainRight = voice.gainRight;
+    const int fadeTotal = static_cast<int>(kStopFadeSeconds * static_cast<float>(outputRate_));
     for (int i = 0; i < frames; ++i) {
         gainLeft += stepLeft;
         gainRight += stepRight;
+        float fade = 1.0f;
+        if (voice.fadeInFrames > 0)
+            fade = 1.0f - static_cast<float>(voice.fadeInFrames--) / static_cast<float>(std::max(1, fadeTotal));
+        if (voice.fadeFrames > 0) {
+            fade = static_cast<float>(voice.fadeFrames) / static_cast<float>(std::max(1, fadeTotal));
+            if (--voice.fadeFrames == 0) {
+                voice.playing = false;
+                break;
+            }
+        }
         const int64_t i0 = static_cast<int64_t>(position);
         int64_t i1 = i0 + 1;
         if (i1 >= length) i1 = s.loop ? 0 : -1;
@@ -203,8 +233,8 @@ void AudioMixer::mixVoice(Voice& voice, float groupGain, float* out, int frames)
             const float right0 = at(i0, 1), right1 = at(i1, 1);
             right = right0 + (right1 - right0) * frac;
         }
-        out[2 * i] += left * gainLeft;
-        out[2 * i + 1] += right * gainRight;
+        out[2 * i] += left * gainLeft * fade;
+        out[2 * i + 1] += right * gainRight * fade;
         position += step;
         if (position >= static_cast<double>(length)) {
             if (!s.loop) {
@@ -245,6 +275,7 @@ void AudioMixer::releaseVoice(int voice) {
     {
         std::lock_guard lock(mutex_);
         if (!validVoice(voice)) return;
+        if (voices_[voice].playing) fadeOut(voices_[voice]);
         last = std::move(voices_[voice].clip);
         voices_[voice] = Voice{};
         freeVoices_.push_back(voice);
@@ -266,12 +297,15 @@ void AudioMixer::play(int voice, std::shared_ptr<const AudioClip> clip, const Vo
         playLog_.push_back(
             {clip->name(), clock_ ? clock_() : engineTime(), settings.group, settings.volume, settings.pitch});
         Voice& v = voices_[voice];
+        const bool restart = v.playing && !v.fresh;
+        if (restart) fadeOut(v);
         previous = std::move(v.clip);
         v.clip = std::move(clip);
         applySettings(v, settings);
         v.position = 0.0;
         v.playing = true;
         v.fresh = true;
+        v.fadeInFrames = restart ? static_cast<int>(kStopFadeSeconds * static_cast<float>(outputRate_)) : 0;
     }
 }
 
@@ -282,7 +316,16 @@ void AudioMixer::update(int voice, const VoiceSettings& settings) {
 
 void AudioMixer::stop(int voice) {
     std::lock_guard lock(mutex_);
-    if (validVoice(voice)) voices_[voice].playing = false;
+    if (!validVoice(voice)) return;
+    if (voices_[voice].playing) fadeOut(voices_[voice]);
+    voices_[voice].playing = false;
+}
+
+void AudioMixer::fadeOut(const Voice& voice) {
+    if (voice.fresh || !voice.clip) return;  // nothing of it was heard yet
+    Voice tail = voice;
+    tail.fadeFrames = std::max(1, static_cast<int>(kStopFadeSeconds * static_cast<float>(outputRate_)));
+    fading_.push_back(std::move(tail));
 }
 
 bool AudioMixer::isPlaying(int voice) const {

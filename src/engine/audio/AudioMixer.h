@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/MasterLimiter.h"
+
 namespace bl {
 
 class AudioClip;
@@ -66,8 +68,12 @@ public:
     void attach(AudioDevice* device);  // takes the device's sample rate and starts it; nullptr detaches
     void setOutputSampleRate(int sampleRate);
     int outputSampleRate() const;
-    // Mixes every playing voice into `frames` frames of interleaved stereo (overwrites out).
+    // Mixes every playing voice into `frames` frames of interleaved stereo (overwrites out), through the
+    // master limiter: what a voice plays comes out latencyFrames() later.
     void render(float* interleavedStereo, int frames);
+    int latencyFrames() const;
+    // Frames put out since the mixer was made.
+    long long renderedFrames() const;
 
     // --- voices (an AudioSource holds one through AudioVoice)
     int createVoice();
@@ -111,13 +117,19 @@ private:
         int group = 0;
         float gainLeft = 0.0f, gainRight = 0.0f;  // applied at the end of the last block, ramped from
         bool fresh = true;                        // no block rendered yet: start at the target gains
+        int fadeFrames = 0;                       // > 0: a stopped or restarted sound fading out over these last frames
+        int fadeInFrames = 0;                     // > 0: a restarted sound fading in while its old start fades out
     };
+    // A few milliseconds: a sound cut off mid-wave would click.
+    static constexpr float kStopFadeSeconds = 0.005f;
 
     int findGroup(std::string_view name) const;
     int resolveGroup(const std::string& name);  // warns once for an unknown name
     void applySettings(Voice& voice, const VoiceSettings& settings);
     void computeGroupGains(std::vector<float>& gains) const;
     void mixVoice(Voice& voice, float groupGain, float* out, int frames);
+    // What was sounding on voice keeps sounding as a short fade (stop, restart).
+    void fadeOut(const Voice& voice);
     void streamAhead(int frames);
     bool validVoice(int voice) const;
 
@@ -130,7 +142,10 @@ private:
     };
     std::vector<StreamJob> streamJobs_;  // only render() touches it
     std::vector<Voice> voices_;
+    std::vector<Voice> fading_;  // tails of stopped and restarted sounds
     std::vector<int> freeVoices_;
+    MasterLimiter limiter_;
+    long long renderedFrames_ = 0;
     std::set<std::string, std::less<>> warnedGroups_;
     std::vector<PlayRecord> playLog_;
     ClipProvider clipProvider_;

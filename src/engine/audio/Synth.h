@@ -25,7 +25,7 @@ struct Envelope {
 // One oscillator voice: what sounds, how it moves and how it is shaped.
 struct Tone {
     Waveform wave = Waveform::Sine;
-    float frequency = 440.0f;   // Hz; for noise, how often a new random value is drawn (0: every sample)
+    float frequency = 440.0f;   // Hz; for held noise, how often a new random value is drawn
     float frequencyEnd = 0.0f;  // Hz reached after sweepTime, exponentially (0: no sweep)
     float sweepTime = 0.0f;     // s (0: the whole sounding length)
     float duration = 0.1f;      // s before the release starts
@@ -43,6 +43,8 @@ struct Tone {
     float lowPassEnd = 0.0f;    // Hz reached at the end of the sound, exponentially (0: no sweep)
     float highPass = 0.0f;      // Hz, one one-pole stage (0: off)
     uint32_t seed = 0;          // varies noise and wobble between otherwise equal tones
+    bool heldNoise = false;     // noise: hold each random value for a period of `frequency` (chip-style
+                                // noise) instead of a new value every sample (white noise, a hiss)
 
     double length() const { return static_cast<double>(duration) + envelope.release; }
 };

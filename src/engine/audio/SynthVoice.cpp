@@ -128,7 +128,7 @@ void SynthVoice::renderBlock(float* out, int frames, double frequencyFactor, flo
     const float lowPassCoefficient = lowPassCoefficient_, highPassCoefficient = highPassCoefficient_;
     const float leftGain = leftGain_, rightGain = rightGain_;
     const double sweepRatio = sweepRatio_, inverseRate = inverseRate_;
-    const bool whiteNoise = frequency_ <= 0.0;
+    const bool whiteNoise = !tone_.heldNoise || frequency_ <= 0.0;
     double frequency = frequency_, phase = phase_;
     float lowPass1 = lowPass1_, lowPass2 = lowPass2_, highPassState = highPassState_, noise = noiseValue_;
     if (wave == Waveform::Noise && frame_ == 0) noise = nextRandom();
@@ -145,9 +145,11 @@ void SynthVoice::renderBlock(float* out, int frames, double frequencyFactor, flo
         } else if constexpr (wave == Waveform::Square) {
             double shifted = phase - width;
             if (shifted < 0.0) shifted += 1.0;
-            value = static_cast<float>((phase < width ? 1.0 : -1.0) + polyBlep(phase, step) - polyBlep(shifted, step));
+            // A narrow pulse sits off centre by 2·width − 1: taken away, so the wave carries no offset.
+            value = static_cast<float>((phase < width ? 1.0 : -1.0) + polyBlep(phase, step) - polyBlep(shifted, step) -
+                                       (2.0 * width - 1.0));
         } else {
-            // White noise, or with a frequency, a new random value once per period (chip-style noise).
+            // White noise, or held noise: a new random value once per period (chip-style noise).
             if (whiteNoise || phase + step >= 1.0) noise = nextRandom();
             value = noise;
         }

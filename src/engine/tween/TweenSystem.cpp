@@ -190,11 +190,15 @@ int TweenSystem::count() const {
     return live;
 }
 
-int TweenSystem::countSettling(double seconds) const {
+int TweenSystem::countSettling(double seconds) const { return countSettling(seconds, {}); }
+
+int TweenSystem::countSettling(double seconds, const std::function<bool(const Node&)>& ignore) const {
     int live = 0;
     for (const auto* list : {&tracks_, &created_})
         for (const auto& t : *list) {
             if (t->finished || t->nodeGone() || t->endless()) continue;
+            if (ignore && t->hasNode)
+                if (const Node* owner = t->node.get(); owner && ignore(*owner)) continue;
             // An unscheduled track starts at the next update, so it counts from now.
             const double due = t->isScheduled() ? t->dueTime() : now_ + t->delay + t->duration * t->legs;
             live += !t->isCall() || due - now_ <= seconds;

@@ -111,6 +111,8 @@ public:
     // delayed calls due within `seconds`. Endless motions and repeating calls never end, and a far
     // timer (the next change of music) is not motion, so neither counts.
     int countSettling(double seconds) const;
+    // The same, leaving out the tracks whose node ignore accepts (speech boards that run out by themselves).
+    int countSettling(double seconds, const std::function<bool(const Node&)>& ignore) const;
 
     // Runs everything due up to game time now: completions and calls by due time, ties in creation
     // order; running tweens step at now. Anything made during the update first runs at the next one.

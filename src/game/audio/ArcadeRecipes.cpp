@@ -53,7 +53,8 @@ const std::vector<SoundRecipe>& arcadeRecipes() {
                               .frequencyEnd = 200,
                               .duration = 0.35f,
                               .envelope = {0.002f, 0.1f, 0.5f, 0.2f},
-                              .gain = 0.3f},
+                              .gain = 0.3f,
+                              .heldNoise = true},
                      .start = 0.8f}},
          .melodies =
              {{.instrument = kChipSquare, .pattern = "B4 Bb4 A4 Ab4 - - G4 - - -", .stepSeconds = 0.13f},
@@ -89,7 +90,8 @@ const std::vector<SoundRecipe>& arcadeRecipes() {
                               .frequency = 8000,
                               .duration = 0.01f,
                               .envelope = {0.001f, 0.0f, 1.0f, 0.01f},
-                              .gain = 0.2f}}}},
+                              .gain = 0.2f,
+                              .heldNoise = true}}}},
         // The space picture's theme: a slow, stately waltz ringing out as in a great empty hall.
         {.name = "EliteTheme",
          .melodies = {{.instrument = kSpaceFlute,

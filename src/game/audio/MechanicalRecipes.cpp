@@ -32,7 +32,14 @@ const std::vector<SoundRecipe>& mechanicalRecipes() {
                               .duration = 0.003f,
                               .envelope = {0.0005f, 0.0f, 1.0f, 0.06f},
                               .gain = 0.15f},
-                     .start = 0.012f}},
+                     .start = 0.012f},
+                    // The panel's slap, what a phone's speaker plays of the slam.
+                    {.tone = {.wave = Noise,
+                              .duration = 0.04f,
+                              .envelope = {0.001f, 0.0f, 1.0f, 0.12f},
+                              .gain = 0.5f,
+                              .lowPass = 3000,
+                              .highPass = 500}}},
          .effects = {.reverbMix = 0.15f, .reverbSize = 0.3f}},
         // A car door opened: the handle, the latch letting go, a short hinge creak and the seal.
         {.name = "OpenCarDoor",

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
+#include "game/audio/SoundLoudness.h"
 #include "game/audio/SoundRecipe.h"
 #include "game/audio/SoundSynthesis.h"
 
@@ -16,9 +17,16 @@ constexpr double kMusicPreparedSeconds = 0.0;
 }  // namespace
 
 SoundBank::SoundBank() {
-    for (const auto* table :
-         {&interfaceRecipes(), &deviceRecipes(), &mechanicalRecipes(), &handlingRecipes(), &arcadeRecipes()})
-        for (const auto& recipe : *table) entries_.push_back({recipe.name, recipe.group, recipe.volume, &recipe});
+    const std::pair<const std::vector<SoundRecipe>*, SoundKind> tables[] = {
+        {&interfaceRecipes(), SoundKind::Interface},
+        {&deviceRecipes(), SoundKind::Device},
+        {&mechanicalRecipes(), SoundKind::Mechanical},
+        {&handlingRecipes(), SoundKind::Mechanical},
+        {&arcadeRecipes(), SoundKind::Device}};
+    for (const auto& [table, kind] : tables)
+        for (const auto& recipe : *table)
+            entries_.push_back(
+                {recipe.name, recipe.group, recipe.volume, &recipe, nullptr, soundKindOf(recipe.name, kind)});
     for (const MusicTrack* track : {&mainAmbienceTrack(), &mainThemeTrack(), &endSynthThemeTrack()})
         entries_.push_back({audioName(track->id), mixer_group::kMusic, track->volume, nullptr, track});
     for (AudioList id : allAudioIds())
@@ -42,7 +50,8 @@ const SoundBank::Entry* SoundBank::find(std::string_view name) const {
 
 std::shared_ptr<const AudioClip> SoundBank::clipOf(Entry& entry) {
     if (!entry.clip)
-        entry.clip = entry.track ? streamMusic(*entry.track, kMusicPreparedSeconds) : renderSound(*entry.recipe);
+        entry.clip =
+            entry.track ? streamMusic(*entry.track, kMusicPreparedSeconds) : renderSound(*entry.recipe, entry.kind);
     return entry.clip;
 }
 
@@ -64,6 +73,13 @@ std::vector<std::string_view> SoundBank::names() const {
     std::vector<std::string_view> names;
     for (const auto& entry : entries_) names.push_back(entry.name);
     return names;
+}
+
+std::vector<SoundBank::EffectEntry> SoundBank::effects() const {
+    std::vector<EffectEntry> effects;
+    for (const auto& entry : entries_)
+        if (entry.recipe) effects.push_back({entry.name, entry.kind, entry.volume});
+    return effects;
 }
 
 void SoundBank::prepareEffects() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/audio/AudioList.h"
+#include "game/audio/SoundRecipe.h"
 
 namespace bl {
 
@@ -40,6 +41,13 @@ public:
     std::optional<SoundSettings> settings(AudioList id) const;
     // Every clip name the bank can make.
     std::vector<std::string_view> names() const;
+    // The effects (not music) with their kinds and their sources' volumes, in table order.
+    struct EffectEntry {
+        std::string_view name;
+        SoundKind kind;
+        float volume;
+    };
+    std::vector<EffectEntry> effects() const;
 
     // Renders every effect now (music stays lazy).
     void prepareEffects();
@@ -56,6 +64,7 @@ private:
         float volume = 1.0f;
         const SoundRecipe* recipe = nullptr;
         const MusicTrack* track = nullptr;
+        SoundKind kind = SoundKind::Mechanical;
         std::shared_ptr<const AudioClip> clip{};
     };
     Entry* find(std::string_view name);

@@ -28,11 +28,14 @@ struct RecipeMelody {
     float gain = 1.0f;
 };
 
+// What a sound is, for how loud it should be (the targets and kinds are in SoundLoudness).
+enum class SoundKind { Interface, Device, Mechanical, Door, Ambience, Jingle };
+
 struct SoundRecipe {
     std::string_view name{};  // an AudioList name, or the name of a clip only assets use ("SteamHiss")
     std::string_view group = mixer_group::kEffects;
     float volume = 1.0f;  // the configured volume of its source
-    float peak = 0.8f;    // level the rendered clip is scaled to
+    float peak = 0.8f;    // the highest level the rendered clip may reach (its loudness sets its level)
     std::vector<ToneLayer> layers{};
     std::vector<RecipeMelody> melodies{};
     EffectSettings effects{};

@@ -17,7 +17,13 @@ std::vector<Note> recipeNotes(const SoundRecipe& recipe);
 // Every note of one pass of a track; a pattern that does not parse is reported in `problems`.
 std::vector<Note> trackNotes(const MusicTrack& track, std::vector<std::string>* problems = nullptr);
 
-std::shared_ptr<AudioClip> renderSound(const SoundRecipe& recipe);
+// An effect, levelled to its kind's loudness through a phone speaker at its source's volume, never
+// louder than its recipe's peak.
+std::shared_ptr<AudioClip> renderSound(const SoundRecipe& recipe, SoundKind kind);
+// The clip's loudness through a phone speaker and on a full-range one, in LUFS (a mono clip plays on
+// both sides).
+double phoneLoudness(const AudioClip& clip);
+double fullLoudness(const AudioClip& clip);
 // A streamed, seamless loop; the first `preparedSeconds` are rendered now.
 std::shared_ptr<AudioClip> streamMusic(const MusicTrack& track, double preparedSeconds);
 

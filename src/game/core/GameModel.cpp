@@ -164,7 +164,7 @@ bool GameModel::SaveGameData() {
 
 bool GameModel::LoadGameData() {
     if (!store_ || !store_->hasKey(SAVE_KEY)) return false;
-    const GameModelData defaults = defaultRecord();
+    const GameModelData defaults = NewGameData(deviceLanguage_);
     std::string text, error;
     GameModelData::ReadReport report;
     std::optional<GameModelData> record;
@@ -190,36 +190,44 @@ bool GameModel::LoadGameData() {
     return true;
 }
 
-GameModelData GameModel::defaultRecord() const {
-    GameModelData d;
-    d.soundState = true;
-    d.musicState = true;
-    d.graphicsState = true;
-    d.currentLanguage = static_cast<int>(Words::GetSystemLang(deviceLanguage_));
-    d.polybiusBestScore = 0;
-    d.freeToolPoints = 0;
+namespace {
+
+void resetProgress(GameModelData& data) {
+    data.currentRoom.clear();
+    data.inventoryList.clear();
+    data.freeToolPoints = 0;
+    data.roomTriggers.clear();
+    for (const char* key : RoomLogicKey::All) data.roomTriggers.set(key, false);
+    for (auto& [key, flags] : data.hintBlockList)
+        if (key != "TutorialHint") flags[0] = false;
+}
+
+}  // namespace
+
+GameModelData GameModel::NewGameData(std::string_view deviceLanguage) {
+    GameModelData data;
+    data.soundState = true;
+    data.musicState = true;
+    data.graphicsState = true;
+    data.currentLanguage = static_cast<int>(Words::GetSystemLang(deviceLanguage));
+    data.polybiusBestScore = 0;
+    data.freeToolPoints = 0;
     for (const char* key : HintKeys()) {
         const bool tutorial = std::string_view(key) == "TutorialHint";
-        d.hintBlockList.set(key, {tutorial, tutorial});
+        data.hintBlockList.set(key, {tutorial, tutorial});
     }
-    for (const char* key : RoomLogicKey::All) d.roomTriggers.set(key, false);
-    return d;
+    resetProgress(data);
+    return data;
 }
 
 void GameModel::InitByDefault() {
-    GameData = defaultRecord();
-    ResetGameProgress();
+    GameData = NewGameData(deviceLanguage_);
+    isFirstStart_ = true;
 }
 
 void GameModel::ResetGameProgress() {
     isFirstStart_ = true;
-    GameData.currentRoom.clear();
-    GameData.inventoryList.clear();
-    GameData.freeToolPoints = 0;
-    GameData.roomTriggers.clear();
-    for (const char* key : RoomLogicKey::All) GameData.roomTriggers.set(key, false);
-    for (auto& [key, flags] : GameData.hintBlockList)
-        if (key != "TutorialHint") flags[0] = false;
+    resetProgress(GameData);
 }
 
 }  // namespace bl

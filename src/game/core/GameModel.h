@@ -63,6 +63,8 @@ public:
     bool LoadGameData();
     void InitByDefault();
     void ResetGameProgress();
+    // The record of a new game on a device with that language (what InitByDefault makes).
+    static GameModelData NewGameData(std::string_view deviceLanguage);
 
     // Makes the word tables read the language and the current room of this process's model.
     static void connectWords();
@@ -73,9 +75,6 @@ public:
     GameModelData GameData;
 
 private:
-    // The record InitByDefault makes, before progress is reset; loading takes a bad field's value from it.
-    GameModelData defaultRecord() const;
-
     bool isFirstStart_ = true;
     std::shared_ptr<GameRecordStore> store_;
     std::function<void(const std::string&)> reportTrigger_;

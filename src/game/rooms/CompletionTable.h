@@ -57,6 +57,8 @@ public:
         return false;
     }
 
+    const std::vector<Row>& rows() const { return rows_; }
+
 private:
     std::vector<Row> rows_;
 };

@@ -39,4 +39,13 @@ const char* rotatePositionName(ROOM_ROTATE_POSITIONS position) {
     return "FRONT";
 }
 
+bool rotatePositionFromName(std::string_view name, ROOM_ROTATE_POSITIONS& position) {
+    for (int i = 0; i < 4; ++i)
+        if (name == rotatePositionName(static_cast<ROOM_ROTATE_POSITIONS>(i))) {
+            position = static_cast<ROOM_ROTATE_POSITIONS>(i);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace bl

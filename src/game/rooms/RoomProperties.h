@@ -48,5 +48,7 @@ public:
 enum class ROOM_ROTATE_POSITIONS : int32_t { FRONT = 0, RIGHT = 1, BACK = 2, LEFT = 3 };
 
 const char* rotatePositionName(ROOM_ROTATE_POSITIONS position);
+// "FRONT", "RIGHT", "BACK" or "LEFT" into position; false for anything else.
+bool rotatePositionFromName(std::string_view name, ROOM_ROTATE_POSITIONS& position);
 
 }  // namespace bl

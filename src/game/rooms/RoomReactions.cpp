@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "game/rooms/RoomRoot.h"
-#include "game/rooms/RoomViewController.h"
 
 namespace bl {
 
@@ -17,11 +16,12 @@ TapReaction toggleBool(std::string boolName) {
     return [boolName = std::move(boolName)](RoomRoot& room, const RoomTap&) { room.SwitchAnimationBool(boolName); };
 }
 
-TapReaction playState(std::string stateName, bool withAnimationState) {
-    return [stateName = std::move(stateName), withAnimationState](RoomRoot& room, const RoomTap&) {
-        room.PlayAnimation(stateName, false);
-        if (withAnimationState) RoomRoot::PushAnimationState();
-    };
+TapReaction playState(std::string stateName) {
+    return [stateName = std::move(stateName)](RoomRoot& room, const RoomTap&) { room.PlayAnimation(stateName, false); };
+}
+
+TapReaction playHeld(std::string stateName) {
+    return [stateName = std::move(stateName)](RoomRoot& room, const RoomTap&) { room.PlayHeld(stateName); };
 }
 
 TapReaction takeIt(std::string gateTrigger) {
@@ -31,23 +31,35 @@ TapReaction takeIt(std::string gateTrigger) {
 }
 
 TapReaction zoomInto(float zoomFactor, int xRotation, int yRotation, bool showBackButton, bool showArrowButton) {
-    return [=](RoomRoot&, const RoomTap& tap) {
-        RoomViewController* view = RoomViewController::Instance();
-        if (!view) return;
-        RoomZoomProperties zoom;
-        zoom.zoomObject = tap.object;
-        zoom.zoomFactor = zoomFactor;
-        zoom.xRotation = static_cast<ROOM_ZOOM_X_OFFSET>(xRotation);
-        zoom.yRotation = static_cast<ROOM_ZOOM_Y_OFFSET>(yRotation);
-        zoom.showBackButton = showBackButton;
-        zoom.showArrowButton = showArrowButton;
-        view->ZoomArea(zoom);
+    return [=](RoomRoot& room, const RoomTap& tap) {
+        room.ZoomInto(tap.object, zoomFactor, xRotation, yRotation, showBackButton, showArrowButton);
     };
 }
 
 TapReaction onlyInView(ROOM_ROTATE_POSITIONS view, TapReaction reaction) {
     return [view, reaction = std::move(reaction)](RoomRoot& room, const RoomTap& tap) {
         if (room.CheckRoomRotation(view) && reaction) reaction(room, tap);
+    };
+}
+
+TapReaction closeUp(std::string caption) {
+    return
+        [caption = std::move(caption)](RoomRoot& room, const RoomTap& tap) { room.ShowCloseUp(tap.object, caption); };
+}
+
+TapReaction turnThenZoom(ROOM_ROTATE_POSITIONS wrongView, TurnDirection direction, float zoomFactor, int xRotation,
+                         int yRotation) {
+    return [=](RoomRoot& room, const RoomTap& tap) {
+        room.TurnThenZoom(tap.object, room.CheckRoomRotation(wrongView), direction,
+                          [room = Handle<RoomRoot>(&room), zoomFactor, xRotation, yRotation](Node* place) {
+                              if (RoomRoot* r = room.get()) r->ZoomInto(place, zoomFactor, xRotation, yRotation);
+                          });
+    };
+}
+
+TapReaction doorTo(std::string toRoom, std::string unlockTrigger, std::string doorAnimation) {
+    return [=](RoomRoot& room, const RoomTap& tap) {
+        room.GoThroughDoor(tap.object, toRoom, unlockTrigger, doorAnimation);
     };
 }
 

@@ -1,29 +1,46 @@
 #include "game/rooms/RoomRoot.h"
 
+#include <map>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/assets/FieldReader.h"
+#include "engine/core/Log.h"
 #include "engine/input/Finger.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Selectable.h"
 #include "engine/scene/Binding.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/audio/AudioIdArgument.h"
 #include "game/core/GameModel.h"
 #include "game/core/GameState.h"
 #include "game/inventory/InventoryController.h"
 #include "game/inventory/ResourcesModel.h"
+#include "game/inventory/ShadeController.h"
 #include "game/localisation/Words.h"
 #include "game/rooms/RoomOutlets.h"
 #include "game/rooms/RoomViewController.h"
+#include "game/services/ServiceScript.h"
+#include "game/ui/GameUIController.h"
+#include "game/ui/MainMenuController.h"
 
 namespace bl {
 namespace {
 
 // isFast shows the end pose at once: a normalized time far past the clip's end.
 constexpr float FAST_ANIMATION_TIME = 100.0f;
+// A held animation whose completion has not come this long after its clip's end is released.
+constexpr float HELD_ANIMATION_GRACE = 5.0f;
+// A turn of the view, before a zoom that needs it.
+constexpr float TURN_WAIT = 0.65f;
+
+std::map<std::string, RoomTableNamesSource>& tableRegistry() {
+    static std::map<std::string, RoomTableNamesSource> registry;
+    return registry;
+}
 
 bool isSkipped(const Node& node) { return node.compareTag(ResourcesModel::TAG_SKIP); }
 
@@ -38,8 +55,11 @@ Node* findBelow(const Node& parent, std::string_view name) {
 }
 
 InventoryController* inventory() { return InventoryController::Instance(); }
+TweenSystem& tweens() { return Engine::current().tweens(); }
 
 }  // namespace
+
+const std::map<std::string, RoomTableNamesSource>& registeredRoomTables() { return tableRegistry(); }
 
 RoomRoot::RoomRoot(const RoomRoot& other)
     : Behaviour(other),
@@ -158,10 +178,40 @@ bool RoomRoot::InventoryContains(std::string_view itemName) const {
 
 Animator* RoomRoot::animator() const { return node() ? node()->getComponent<Animator>() : nullptr; }
 
-void RoomRoot::PlayAnimation(std::string_view animationName, bool isFast) {
+bool RoomRoot::PlayAnimation(std::string_view animationName, bool isFast) {
     Animator* a = animator();
-    if (animationName.empty() || !a) return;
-    a->Play(animationName, -1, isFast ? FAST_ANIMATION_TIME : 0.0f);
+    if (animationName.empty() || !a) return false;
+    return a->Play(animationName, -1, isFast ? FAST_ANIMATION_TIME : 0.0f);
+}
+
+float RoomRoot::stateLength(std::string_view state) const {
+    const Animator* a = animator();
+    if (!a || !a->controller()) return 0.0f;
+    for (const AnimatorLayer& layer : a->controller()->layers)
+        if (int found = layer.findState(state); found >= 0) {
+            const AnimatorState& s = layer.states[static_cast<size_t>(found)];
+            return s.speed > 0.0f ? s.length() / s.speed : s.length();
+        }
+    return 0.0f;
+}
+
+bool RoomRoot::PlayHeld(std::string_view state) {
+    if (!PlayAnimation(state, false)) {
+        Log::warning("Room \"" + roomName + "\" has no animation \"" + std::string(state) + "\" to play");
+        return false;
+    }
+    PushAnimationState();
+    // The watchdog: no completion heard by then and the room still held means the clip never reported.
+    const int heardBefore = completionsSeen_;
+    After(stateLength(state) + HELD_ANIMATION_GRACE,
+          [room = Handle<RoomRoot>(this), heardBefore, name = std::string(state)] {
+              RoomRoot* self = room.get();
+              if (!self || self->completionsSeen_ != heardBefore) return;
+              if (GameState::CurrentState() != GameStates::Animation) return;
+              Log::warning("Animation \"" + name + "\" never reported its end: the room is released");
+              PopState();
+          });
+    return true;
 }
 
 void RoomRoot::SetAnimationBool(std::string_view boolName, bool value) {
@@ -197,6 +247,113 @@ void RoomRoot::ShowMessage(const std::string& text, Node* target, float liveTime
     RoomOutlets::showMessage(text, target, liveTime);
 }
 
+// --- the view
+
+void RoomRoot::ZoomInto(Node* place, float zoomFactor, int xRotation, int yRotation, bool showBackButton,
+                        bool showArrowButton) {
+    RoomViewController* view = RoomViewController::Instance();
+    if (!view || !place) return;
+    RoomZoomProperties zoom;
+    zoom.zoomObject = place;
+    zoom.zoomFactor = zoomFactor;
+    zoom.xRotation = static_cast<ROOM_ZOOM_X_OFFSET>(xRotation);
+    zoom.yRotation = static_cast<ROOM_ZOOM_Y_OFFSET>(yRotation);
+    zoom.showBackButton = showBackButton;
+    zoom.showArrowButton = showArrowButton;
+    view->ZoomArea(zoom);
+}
+
+void RoomRoot::ZoomToDefault() {
+    if (RoomViewController* view = RoomViewController::Instance()) view->ZoomToDefault();
+}
+
+bool RoomRoot::IsZoomed() const {
+    const RoomViewController* view = RoomViewController::Instance();
+    return view && view->IsZoomed();
+}
+
+void RoomRoot::TurnThenZoom(Node* place, bool turnFirst, TurnDirection direction, std::function<void(Node*)> zoom) {
+    if (!place || tweens().isTweening(place)) return;
+    if (turnFirst) {
+        if (GameUIController* controls = GameUIController::Instance())
+            direction == TurnDirection::Right ? controls->onRotateRoomToRight() : controls->onRotateRoomToLeft();
+    }
+    tweens().delayedCall(
+        turnFirst ? TURN_WAIT : 0.0f,
+        [zoom = std::move(zoom), target = Handle<Node>(place)] {
+            if (zoom && target) zoom(target.get());
+        },
+        place);
+}
+
+void RoomRoot::AnswerLockedDoor(Node* door, std::string_view unlockTrigger) {
+    ShowMessage(Words::local(Words::doorIsLockedWords), door);
+    if (!unlockTrigger.empty()) hintFadeout(unlockTrigger);
+    PlaySound(AudioList::ErrorBeep);
+}
+
+void RoomRoot::GoThroughDoor(Node* door, std::string_view toRoom, std::string_view unlockTrigger,
+                             std::string_view doorAnimation) {
+    if (!door) return;
+    RoomViewController* view = RoomViewController::Instance();
+    if (!unlockTrigger.empty() && !getLogicVar(unlockTrigger)) {
+        AnswerLockedDoor(door, unlockTrigger);
+        return;
+    }
+    if (!view || !view->CanEnterRoom(toRoom)) {
+        AnswerLockedDoor(door, "");
+        return;
+    }
+    if (!doorAnimation.empty()) PlayAnimation(doorAnimation, false);
+    const RoomProperties* properties = door->getComponent<RoomProperties>();
+    view->ChangeRoom(toRoom, properties ? std::string_view(properties->Side) : RoomProperties::STATE_CENTRAL);
+}
+
+// --- the close-up, questions, advertisements, delays
+
+void RoomRoot::ShowCloseUp(Node* object, const std::string& caption) {
+    if (ShadeController* shade = ShadeController::Instance())
+        shade->SetItem(object, ShadeController::LOOK_TO_TOP, caption);
+}
+
+void RoomRoot::AskQuestion(QuestionContent question) {
+    if (MainMenuController* menu = MainMenuController::Instance()) menu->ShowQuestion(std::move(question));
+}
+
+void RoomRoot::RequestInterstitial(float delay) {
+    After(delay, [] {
+        if (ServiceScript* services = ServiceScript::Instance()) services->ShowInterstitialAd();
+    });
+}
+
+void RoomRoot::After(float seconds, std::function<void()> call) {
+    tweens().delayedCall(seconds, std::move(call), node());
+}
+
+// --- names and items
+
+bool RoomRoot::TakeByName(std::string_view name, std::string_view gateTrigger) {
+    return TakeItemToInventory(FindObjectByName(name), gateTrigger);
+}
+
+bool RoomRoot::CheckItemFitRoomText(Node* target, std::string_view fitName, std::string_view roomTextKey) {
+    return CheckItemFit(target, fitName, Words::local(roomTextKey, roomName));
+}
+
+std::string RoomRoot::SelectedItem() const {
+    const InventoryController* bar = inventory();
+    return bar ? bar->SelectedItemName() : std::string();
+}
+
+void RoomRoot::RemoveSelectedItem() {
+    if (InventoryController* bar = inventory()) bar->RemoveSelectedItem();
+}
+
+bool RoomRoot::InventoryIsFull() const {
+    const InventoryController* bar = inventory();
+    return bar && bar->IsFull();
+}
+
 void RoomRoot::PushAnimationState() { GameState::SetCurrentState(GameStates::Animation); }
 
 void RoomRoot::PopState() { GameState::BackState(); }
@@ -204,6 +361,10 @@ void RoomRoot::PopState() { GameState::BackState(); }
 void popAnimationState() { RoomRoot::PopState(); }
 
 // --- clip events and other callers reach the room script by its type name
+
+void RoomRoot::registerTableNames(const std::string& typeName, RoomTableNamesSource names) {
+    tableRegistry()[typeName] = names;
+}
 
 void RoomRoot::registerClipEventMethods(const std::string& typeName) {
     MethodRegistry& methods = MethodRegistry::instance();

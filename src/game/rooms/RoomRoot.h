@@ -3,6 +3,7 @@
 // scripts share (triggers, lookups, showing and hiding, taking and fitting items, the animator, sounds).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "engine/scene/Behaviour.h"
 #include "game/audio/AudioList.h"
 #include "game/rooms/RoomProperties.h"
+#include "game/rooms/RoomTableNames.h"
+#include "game/ui/QuestionContent.h"
 
 namespace bl {
 
@@ -20,6 +23,9 @@ class FieldReader;
 class Node;
 class Selectable;
 struct Finger;
+
+// Which way the view turns before a zoom that needs the other side.
+enum class TurnDirection { Left, Right };
 
 class RoomRoot : public Behaviour {
 public:
@@ -48,7 +54,10 @@ public:
     virtual void selectUpAction(Node* selectItem, const std::string& itemName) {}
 
     // --- forwarders, so animation events and other controllers reach the hooks by name
-    void OnAnimationComplete(const std::string& animationName) { animationComplete(animationName); }
+    void OnAnimationComplete(const std::string& animationName) {
+        ++completionsSeen_;
+        animationComplete(animationName);
+    }
     void OnShadeBackItemToRoom(const std::string& itemName) { shadeBackItemToRoom(itemName); }
     void OnShadeTapOnItem(const std::string& itemName) { shadeTapOnItem(itemName); }
     void OnZoomBack(const std::string& itemName) { zoomBack(itemName); }
@@ -65,7 +74,8 @@ public:
     void SetEnableByName(std::string_view targetName, bool enable);
     bool TakeItemToInventory(Node* item, std::string_view checkLogicVar);
     bool CheckItemFit(Node* item, std::string_view fitName, const std::string& emptyItemWord);
-    void PlayAnimation(std::string_view animationName, bool isFast);
+    // Whether the animator has the state and played it.
+    bool PlayAnimation(std::string_view animationName, bool isFast);
     void SetAnimationBool(std::string_view boolName, bool value);
     void SwitchAnimationBool(std::string_view boolName);
     void TrigAnimation(std::string_view triggerName);
@@ -80,9 +90,46 @@ public:
     void ShowMessage(const std::string& text, Node* target, float liveTime = 0.0f);
     // Whether the inventory holds an item whose name contains itemName.
     bool InventoryContains(std::string_view itemName) const;
+    // A scripted animation that holds the room: it plays, and only if it did, Animation is pushed until
+    // its completion pops it. A hold that outlives its clip by far is released with a warning.
+    bool PlayHeld(std::string_view state);
     // Pushes Animation: a scripted animation runs until its completion pops it.
     static void PushAnimationState();
     static void PopState();
+
+    // --- the view
+    void ZoomInto(Node* place, float zoomFactor, int xRotation = 0, int yRotation = 0, bool showBackButton = true,
+                  bool showArrowButton = false);
+    void ZoomToDefault();
+    bool IsZoomed() const;
+    // Turns the view first when asked (the place is seen from the wrong side), then zooms once the turn
+    // is over. The wait belongs to the place, so a second tap meanwhile is ignored.
+    void TurnThenZoom(Node* place, bool turnFirst, TurnDirection direction, std::function<void(Node*)> zoom);
+    // Through a door: locked while unlockTrigger ("" for none) is false, and a room whose asset cannot be
+    // loaded answers like a locked door, so the player never leaves into nothing.
+    void GoThroughDoor(Node* door, std::string_view toRoom, std::string_view unlockTrigger,
+                       std::string_view doorAnimation);
+    // The locked-door answer: the shared text, the hint of the lock faded out, the error beep.
+    void AnswerLockedDoor(Node* door, std::string_view unlockTrigger);
+
+    // --- the close-up, questions, advertisements, delays
+    // The object close up; caption is a room text key ("" for none).
+    void ShowCloseUp(Node* object, const std::string& caption);
+    void AskQuestion(QuestionContent question);
+    void RequestInterstitial(float delay = 0.0f);
+    // A delayed call owned by the room: it dies with the room.
+    void After(float seconds, std::function<void()> call);
+
+    // --- names and items
+    void ShowByName(std::string_view name) { SetEnableByName(name, true); }
+    void HideByName(std::string_view name) { SetEnableByName(name, false); }
+    // Takes the named object of the room, gated by a trigger ("" for none).
+    bool TakeByName(std::string_view name, std::string_view gateTrigger = "");
+    // The item check with the room's own text for an empty hand (a wrong item gets the shared text).
+    bool CheckItemFitRoomText(Node* target, std::string_view fitName, std::string_view roomTextKey);
+    std::string SelectedItem() const;
+    void RemoveSelectedItem();
+    bool InventoryIsFull() const;
 
     // Registers a room script type with the asset loader, together with the methods its animation
     // clips and bindings call on it by name: the four forwarders (with a name) and "PlaySound" (with a
@@ -91,10 +138,13 @@ public:
     template <class Script>
     static void registerRoomScript() {
         ComponentRegistry::instance().add<Script>();
-        registerClipEventMethods(std::string(Script().typeName()));
+        const std::string typeName(Script().typeName());
+        registerClipEventMethods(typeName);
+        if constexpr (requires { Script::tableNames(); }) registerTableNames(typeName, &Script::tableNames);
     }
     // The named methods for one room script type (what registerRoomScript adds).
     static void registerClipEventMethods(const std::string& typeName);
+    static void registerTableNames(const std::string& typeName, RoomTableNamesSource names);
 
 protected:
     void Awake() final;
@@ -104,6 +154,9 @@ protected:
 
 private:
     void registerHierarchy(Node& parent);
+    float stateLength(std::string_view state) const;
+
+    int completionsSeen_ = 0;  // animation completions heard, so a hold can tell whether its end came
 };
 
 }  // namespace bl

@@ -4,6 +4,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ReferenceMap.h"
 #include "engine/scene/Scene.h"
@@ -188,9 +189,20 @@ void RoomViewController::roomSwitchAudioSpatialBlend(Node* room, float blend) {
 
 // --- changing rooms
 
-void RoomViewController::ChangeRoom(std::string_view roomName, ROOM_ROTATE_POSITIONS rotatePosition,
+bool RoomViewController::CanEnterRoom(std::string_view roomName) const {
+    const std::string path = std::string(ResourcesModel::ROOMS_FOLDER) + "/" + std::string(roomName);
+    AssetStore& assets = Engine::current().assets();
+    if (!assets.exists(path)) {
+        Log::warning("Room \"" + path + "\" not found: the way there stays closed");
+        return false;
+    }
+    return assets.load(path) != nullptr;  // a broken asset has logged why
+}
+
+bool RoomViewController::ChangeRoom(std::string_view roomName, ROOM_ROTATE_POSITIONS rotatePosition,
                                     std::string_view doorSide) {
-    if (!inRoomState() || IsZoomed()) return;
+    if (!inRoomState() || IsZoomed()) return false;
+    if (!CanEnterRoom(roomName)) return false;
     const std::string name(roomName);
     model().SetCurrentRoom(name);
     if (!model().IsFirstStart()) GameState::SetCurrentState(GameStates::Animation);
@@ -198,14 +210,15 @@ void RoomViewController::ChangeRoom(std::string_view roomName, ROOM_ROTATE_POSIT
     hideCurrentRoom(offset);
     showNewRoom(name, rotatePosition, -offset);
     Engine::current().assets().unloadUnused();
+    return true;
 }
 
-void RoomViewController::ChangeRoom(std::string_view roomName, std::string_view doorSide) {
-    ChangeRoom(roomName, GetRoomRotationPos(), doorSide);
+bool RoomViewController::ChangeRoom(std::string_view roomName, std::string_view doorSide) {
+    return ChangeRoom(roomName, GetRoomRotationPos(), doorSide);
 }
 
-void RoomViewController::ChangeRoom(std::string_view roomName, ROOM_ROTATE_POSITIONS rotatePosition) {
-    ChangeRoom(roomName, rotatePosition, RoomProperties::STATE_CENTRAL);
+bool RoomViewController::ChangeRoom(std::string_view roomName, ROOM_ROTATE_POSITIONS rotatePosition) {
+    return ChangeRoom(roomName, rotatePosition, RoomProperties::STATE_CENTRAL);
 }
 
 void RoomViewController::hideCurrentRoom(const glm::vec3& offset) {

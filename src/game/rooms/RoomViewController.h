@@ -52,11 +52,15 @@ public:
     void SwipeRightAction(const Finger* finger);
     void SetRoomRotation(ROOM_ROTATE_POSITIONS rotatePosition);
 
-    void ChangeRoom(std::string_view roomName, ROOM_ROTATE_POSITIONS rotatePosition, std::string_view doorSide);
+    // The new room is loaded before the old one leaves: false (one warning, nothing changed) when its
+    // asset is missing or broken, or while the view is busy.
+    bool ChangeRoom(std::string_view roomName, ROOM_ROTATE_POSITIONS rotatePosition, std::string_view doorSide);
     // Keeping the current view.
-    void ChangeRoom(std::string_view roomName, std::string_view doorSide);
+    bool ChangeRoom(std::string_view roomName, std::string_view doorSide);
     // Through no door in particular (side "C_").
-    void ChangeRoom(std::string_view roomName, ROOM_ROTATE_POSITIONS rotatePosition);
+    bool ChangeRoom(std::string_view roomName, ROOM_ROTATE_POSITIONS rotatePosition);
+    // The room's asset loads (a warning names it when it does not).
+    bool CanEnterRoom(std::string_view roomName) const;
 
     void ZoomArea(const RoomZoomProperties& properties);
     void ZoomToDefault();

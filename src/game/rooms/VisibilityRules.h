@@ -36,6 +36,8 @@ public:
     // Rows in order; each condition is read once per row.
     void apply(RoomRoot& room) const;
 
+    const std::vector<Rule>& rules() const { return rules_; }
+
 private:
     std::vector<Rule> rules_;
 };

@@ -31,6 +31,22 @@ TEST_F(PlaybackTest, CurvesPoseTransformsActiveFlagsAndRegisteredProperties) {
     EXPECT_EQ(animator->currentStateName(), "Open");
 }
 
+TEST_F(PlaybackTest, AOneAxisCurveMovesOnlyItsAxisAndACurveEasesBetweenKeys) {
+    hinge->setLocalPosition({7, 0, -3});
+    hinge->setLocalEulerAngles({10, 0, 20});
+    animate(R"({"layers": [{"states": [{"name": "Slide", "clip": {"curves": [
+        {"path": "Door/Hinge", "property": "position.y", "ease": "InQuad", "keys": [[0, 0], [1, 4]]},
+        {"path": "Door/Hinge", "property": "rotation.y", "keys": [[0, 0], [1, 90]]}]}}]}]})");
+    frames(2);
+    EXPECT_EQ(hinge->localPosition(), glm::vec3(7, 1, -3)) << "halfway in, an ease-in has gone a quarter";
+    const glm::vec3 angles = hinge->localEulerAngles();
+    EXPECT_NEAR(angles.x, 10.0f, 1e-3f);
+    EXPECT_NEAR(angles.y, 45.0f, 1e-3f);
+    EXPECT_NEAR(angles.z, 20.0f, 1e-3f);
+    frames(2);
+    EXPECT_EQ(hinge->localPosition(), glm::vec3(7, 4, -3));
+}
+
 TEST_F(PlaybackTest, StatesOnTwoLayersPlayAtTheSameTime) {
     Animator* animator = animate(R"({"layers": [
         {"name": "Monitor", "states": [{"name": "Idle"},

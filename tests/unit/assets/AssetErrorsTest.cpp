@@ -101,13 +101,12 @@ TEST_F(MissingAssetTest, ABrokenAssetAmongGoodOnesLeavesTheOthersWhole) {
     EXPECT_EQ(errorLines(), 1);
 }
 
-TEST_F(MissingAssetTest, AFieldNoComponentReadsIsAWarningAndTheAssetStillLoads) {
+TEST_F(MissingAssetTest, AFieldNoComponentReadsIsAnErrorLikeAnUnknownObjectKey) {
     addAsset("Items/Typo", R"({"name": "Key", "components": [{"type": "TestLamp", "lti": true}]})");
-    EXPECT_NE(store.load("Items/Typo"), nullptr);
+    EXPECT_EQ(store.load("Items/Typo"), nullptr);
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
     EXPECT_EQ(log.lines()[0].text,
-              R"(Asset "Items/Typo": object "Key", component "TestLamp": unknown field "lti" (ignored))");
+              R"(Asset "Items/Typo" is malformed: object "Key", component "TestLamp": unknown field "lti")");
 }
 
 }  // namespace

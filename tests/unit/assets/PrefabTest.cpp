@@ -62,6 +62,30 @@ TEST_F(PrefabTest, PrefabsNestAndTheRootOfAnAssetMayItselfBeACopy) {
     EXPECT_TRUE(log.lines().empty());
 }
 
+TEST_F(PrefabTest, OverridesChangeObjectsInsideACopyByPathAndKeepWhatTheyDoNotName) {
+    addAsset("Props/Locker", R"({"name": "Locker", "children": [
+        {"name": "Door", "position": [0, 1, 0], "children": [
+            {"name": "Panel", "components": [{"type": "TestLamp", "lit": true, "brightness": 0.25}]}]}]})");
+    addAsset("Rooms/Hall", R"({"children": [
+        {"prefab": "Props/Locker", "name": "RedLocker", "overrides": {
+            "Door": {"rotation": [0, 90, 0]},
+            "Door/Panel": {"active": false, "components": [{"type": "TestLamp", "brightness": 0.75}]}}},
+        {"prefab": "Props/Locker", "name": "PlainLocker"}]})");
+    auto hall = store.load("Rooms/Hall");
+    ASSERT_NE(hall, nullptr);
+    const Node* door = hall->findPath("RedLocker/Door");
+    EXPECT_EQ(door->localPosition(), glm::vec3(0, 1, 0)) << "what the override leaves out stays";
+    EXPECT_NEAR(door->localEulerAngles().y, 90.0f, 1e-4f);
+    const Node* panel = hall->findPath("RedLocker/Door/Panel");
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FLOAT_EQ(panel->getComponent<Lamp>()->brightness, 0.75f);
+    EXPECT_TRUE(panel->getComponent<Lamp>()->lit) << "a field the override does not name keeps the prefab's value";
+    const Node* plain = hall->findPath("PlainLocker/Door/Panel");
+    EXPECT_TRUE(plain->activeSelf());
+    EXPECT_FLOAT_EQ(plain->getComponent<Lamp>()->brightness, 0.25f);
+    EXPECT_TRUE(log.lines().empty());
+}
+
 struct BadPrefab {
     const char* problem;
     std::vector<std::pair<std::string, std::string>> assets;  // the first one is loaded
@@ -81,6 +105,19 @@ const std::vector<BadPrefab> kBadPrefabs = {
      {{"Rooms/A", R"({"name": "A", "children": [{"name": "X", "prefab": "Props/Gone"}]})"}},
      {R"(Asset "Props/Gone" not found: memory:Props/Gone.json)",
       R"(Asset "Rooms/A" is malformed: object "A/X": prefab "Props/Gone" could not be loaded)"}},
+    {"an override of an object the prefab lacks",
+     {{"Rooms/A",
+       R"({"name": "A", "children": [{"name": "X", "prefab": "Props/Stool", "overrides": {"Arm": {"active": false}}}]})"},
+      {"Props/Stool", R"({"name": "Stool", "children": [{"name": "Legs"}]})"}},
+     {R"(Asset "Rooms/A" is malformed: object "A/X", override "Arm": the prefab has no object there)"}},
+    {"an override of a component the object lacks",
+     {{"Rooms/A",
+       R"({"name": "A", "children": [{"name": "X", "prefab": "Props/Stool", "overrides": {"Legs": {"components": [{"type": "TestLamp", "lit": true}]}}}]})"},
+      {"Props/Stool", R"({"name": "Stool", "children": [{"name": "Legs"}]})"}},
+     {R"(Asset "Rooms/A" is malformed: object "A/X/Legs", components[0]: the prefab's object has no "TestLamp" to change)"}},
+    {"overrides without a prefab",
+     {{"Rooms/A", R"({"name": "A", "children": [{"name": "X", "overrides": {}}]})"}},
+     {R"(Asset "Rooms/A" is malformed: object "A/X": "overrides" need a "prefab")"}},
     {"a prefab path outside the assets",
      {{"Rooms/A", R"({"name": "A", "children": [{"name": "X", "prefab": "../secret"}]})"}},
      {R"(Asset "Rooms/A" is malformed: object "A/X": prefab path "../secret" is not allowed: ".." is not allowed)"}},

@@ -50,6 +50,7 @@ TEST_F(AudioSourceTest, PlayingAgainRestartsTheOneSound) {
     source->Play();
     EXPECT_EQ(mixer().playingCount(), 1);
     EXPECT_EQ(source->time(), 0.0);
+    pull(mixer(), 0.02);  // the first sound's last few milliseconds fade out, not cut off
     EXPECT_NEAR(meanLevel(pull(mixer(), 0.05), 0), 0.5f, 1e-5f);
 }
 

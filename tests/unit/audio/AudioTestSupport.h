@@ -21,8 +21,13 @@ inline std::shared_ptr<AudioClip> constantClip(std::string name, double seconds,
         std::move(name), 1, std::vector<float>(static_cast<size_t>(seconds * AudioClip::kSampleRate), value));
 }
 
-// Interleaved stereo pulled from the mixer, as a device would.
+// Interleaved stereo pulled from the mixer, as a device would. The first pull from a mixer first takes
+// the master limiter's few milliseconds of latency, so what a test plays is what it reads from then on.
 inline std::vector<float> pull(AudioMixer& mixer, double seconds, int block = 512) {
+    if (mixer.renderedFrames() == 0) {
+        std::vector<float> latency(2 * static_cast<size_t>(mixer.latencyFrames()));
+        mixer.render(latency.data(), mixer.latencyFrames());
+    }
     const int frames = static_cast<int>(seconds * mixer.outputSampleRate());
     std::vector<float> out(2 * static_cast<size_t>(frames));
     for (int done = 0; done < frames; done += block)

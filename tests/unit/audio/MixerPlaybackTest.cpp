@@ -5,6 +5,8 @@
 #include "AudioTestSupport.h"
 #include "engine/audio/ClipRenderer.h"
 
+#include <vector>
+
 namespace bl {
 namespace {
 
@@ -40,12 +42,13 @@ TEST(MixerPlayback, PitchInterpolatesBetweenSamples) {
     auto ramp = std::make_shared<AudioClip>("ramp", 1, std::vector<float>{0.0f, 0.2f, 0.4f, 0.6f});
     int voice = mixer.createVoice();
     mixer.play(voice, ramp, {.pitch = 0.5f});
-    float out[8];
-    mixer.render(out, 4);
-    EXPECT_FLOAT_EQ(out[0], 0.0f);
-    EXPECT_FLOAT_EQ(out[2], 0.1f);
-    EXPECT_FLOAT_EQ(out[4], 0.2f);
-    EXPECT_FLOAT_EQ(out[6], 0.3f);
+    const int late = mixer.latencyFrames();  // the master limiter's look-ahead
+    std::vector<float> out(2 * static_cast<size_t>(late + 4));
+    mixer.render(out.data(), late + 4);
+    EXPECT_FLOAT_EQ(out[2 * late + 0], 0.0f);
+    EXPECT_FLOAT_EQ(out[2 * late + 2], 0.1f);
+    EXPECT_FLOAT_EQ(out[2 * late + 4], 0.2f);
+    EXPECT_FLOAT_EQ(out[2 * late + 6], 0.3f);
 }
 
 TEST(MixerPlayback, ALoopKeepsPlayingPastItsEndAndAOneShotStops) {
@@ -57,7 +60,8 @@ TEST(MixerPlayback, ALoopKeepsPlayingPastItsEndAndAOneShotStops) {
     EXPECT_TRUE(mixer.isPlaying(looped));
     EXPECT_FALSE(mixer.isPlaying(once));
     EXPECT_NEAR(meanLevel(pull(mixer, 0.1), 0), 0.5f, 1e-5f);
-    EXPECT_NEAR(mixer.playbackTime(looped), 0.05, 0.001);  // 0.45 s into a 0.1 s loop
+    // 0.45 s into a 0.1 s loop, plus what the mixer plays ahead of its output
+    EXPECT_NEAR(mixer.playbackTime(looped), 0.05 + mixer.latencyFrames() / 44100.0, 0.001);
 }
 
 TEST(MixerPlayback, PlayingAPlayingVoiceRestartsItInsteadOfLayering) {
@@ -68,8 +72,9 @@ TEST(MixerPlayback, PlayingAPlayingVoiceRestartsItInsteadOfLayering) {
     pull(mixer, 0.6);
     mixer.play(voice, clip, {});
     EXPECT_EQ(mixer.playbackTime(voice), 0.0);
-    EXPECT_NEAR(meanLevel(pull(mixer, 0.2), 0), 0.5f, 1e-5f);  // one sound's level, not two
-    EXPECT_NEAR(playedSeconds(mixer, voice), 0.8, 0.011);      // and it runs its full length again
+    pull(mixer, 0.01);                                         // the first sound fades out over 5 ms
+    EXPECT_NEAR(meanLevel(pull(mixer, 0.2), 0), 0.5f, 1e-5f);  // then one sound's level, not two
+    EXPECT_NEAR(playedSeconds(mixer, voice), 0.79, 0.011);     // and it runs its full length again
 }
 
 TEST(MixerPlayback, AnyNumberOfVoicesPlayTogether) {

@@ -24,7 +24,8 @@ protected:
         GameEvent::clearForTesting();
         GameState::clearForTesting();
         const std::string file = scripts.file("run.play");
-        std::ofstream(file) << script;
+        // The core scene has nobody listening to the game-state and language events; the bus says so.
+        std::ofstream(file) << "expect log OnChangeGameState\n" << script;
         std::vector<std::string> args{
             "brasslock", "script", file,         "--scene",   BL_TESTS_DIR "/unit/core/CoreScene.json",
             "--lang",    language, "--save-dir", saves.path()};
@@ -38,7 +39,7 @@ protected:
 };
 
 TEST_F(SaveAcrossRuns, TheLanguageChosenInOneRunIsTheLanguageOfTheNext) {
-    ASSERT_EQ(run("expect state RoomState\nlanguage de\n", "fr"), 0);
+    ASSERT_EQ(run("expect state RoomState\nlanguage de\nexpect log OnLanguageChange\n", "fr"), 0);
     EXPECT_EQ(GameModel::Instance().CurrentLanguage(), static_cast<int>(LanguageList::Deutsch));
 
     ASSERT_EQ(run("expect state RoomState\n", "fr"), 0);

@@ -38,8 +38,9 @@ namespace bl {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr int seeds = 3;
-constexpr int linesPerSeed = 150;
+// Per room: a few seconds under the sanitizers, so every room can have its own test.
+constexpr int seeds = 2;
+constexpr int linesPerSeed = 120;
 
 std::vector<std::string> roomAssets() {
     std::vector<std::string> rooms;
@@ -210,41 +211,43 @@ private:
     std::unique_ptr<GameModelRelease> release_;
 };
 
-TEST(MonkeyTest, RandomPlayInEveryRoomKeepsTheGameSane) {
-    const std::vector<std::string> rooms = roomAssets();
-    ASSERT_FALSE(rooms.empty());
-    for (const std::string& room : rooms) {
-        for (uint64_t seed = 1; seed <= seeds; ++seed) {
-            SCOPED_TRACE(room + ", seed " + std::to_string(seed));
-            Monkey monkey(room, seed);
-            ASSERT_TRUE(monkey.start());
-            ASSERT_EQ(monkey.problems(), "") << "before the first line";
-            std::vector<std::string> played;
-            for (int line = 0; line < linesPerSeed && !monkey.quit(); ++line) {
-                played.push_back(monkey.playLine());
-                const std::string wrong = monkey.problems();
-                if (!wrong.empty()) {
-                    std::string recent;
-                    for (size_t i = played.size() > 8 ? played.size() - 8 : 0; i < played.size(); ++i)
-                        recent += "\n  " + played[i];
-                    FAIL() << "line " << line + 1 << ": " << wrong << "\nthe last lines:" << recent;
-                }
+class MonkeyTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(MonkeyTest, RandomPlayKeepsTheGameSane) {
+    const std::string& room = GetParam();
+    for (uint64_t seed = 1; seed <= seeds; ++seed) {
+        SCOPED_TRACE(room + ", seed " + std::to_string(seed));
+        Monkey monkey(room, seed);
+        ASSERT_TRUE(monkey.start());
+        ASSERT_EQ(monkey.problems(), "") << "before the first line";
+        std::vector<std::string> played;
+        for (int line = 0; line < linesPerSeed && !monkey.quit(); ++line) {
+            played.push_back(monkey.playLine());
+            const std::string wrong = monkey.problems();
+            if (!wrong.empty()) {
+                std::string recent;
+                for (size_t i = played.size() > 8 ? played.size() - 8 : 0; i < played.size(); ++i)
+                    recent += "\n  " + played[i];
+                FAIL() << "line " << line + 1 << ": " << wrong << "\nthe last lines:" << recent;
             }
-            // Left alone, the game comes to rest where the player can act.
-            monkey.runner().runFor(12.0);
-            const GameStates rest = GameState::CurrentState();
-            EXPECT_TRUE(rest == GameStates::RoomState || rest == GameStates::MenuState ||
-                        rest == GameStates::ShadeState || monkey.quit())
-                << "rests in " << gameStateName(rest);
-            EXPECT_EQ(monkey.problems(), "");
-            int set = 0;
-            for (const auto& [key, value] : GameModel::Instance().GameData.roomTriggers) set += value ? 1 : 0;
-            std::printf("monkey: %s, seed %d: %d lines, %d triggers set, %zu items, resting in %s\n", room.c_str(),
-                        static_cast<int>(seed), static_cast<int>(linesPerSeed), set,
-                        GameModel::Instance().InventoryList().size(), gameStateName(rest));
         }
+        // Left alone, the game comes to rest where the player can act.
+        monkey.runner().runFor(12.0);
+        const GameStates rest = GameState::CurrentState();
+        EXPECT_TRUE(rest == GameStates::RoomState || rest == GameStates::MenuState || rest == GameStates::ShadeState ||
+                    monkey.quit())
+            << "rests in " << gameStateName(rest);
+        EXPECT_EQ(monkey.problems(), "");
+        int set = 0;
+        for (const auto& [key, value] : GameModel::Instance().GameData.roomTriggers) set += value ? 1 : 0;
+        std::printf("monkey: %s, seed %d: %d lines, %d triggers set, %zu items, resting in %s\n", room.c_str(),
+                    static_cast<int>(seed), static_cast<int>(linesPerSeed), set,
+                    GameModel::Instance().InventoryList().size(), gameStateName(rest));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRoom, MonkeyTest, ::testing::ValuesIn(roomAssets()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace bl

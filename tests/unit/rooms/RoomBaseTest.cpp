@@ -3,6 +3,7 @@
 #include "RoomViewFixture.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/input/Finger.h"
 #include "engine/input/Selectable.h"
 #include "engine/render/Camera.h"
@@ -89,6 +90,32 @@ TEST_F(RoomBaseTest, AClipReportsItsEndToTheRoomScriptByName) {
     EXPECT_EQ(room.completions[0], "OpenBox");
     EXPECT_TRUE(GameModel::Instance().GetRoomTrigger("WorkshopRedButtonBoxOpen"));
     EXPECT_EQ(GameState::CurrentState(), GameStates::RoomState) << "the completion row popped the state";
+}
+
+TEST_F(RoomBaseTest, AHeldAnimationHoldsTheRoomOnlyWhenItPlaysAndNeverForever) {
+    TestRoomLogic& room = *script();
+    LogCapture log;
+    EXPECT_FALSE(room.PlayHeld("NoSuchState"));
+    EXPECT_EQ(GameState::CurrentState(), GameStates::RoomState) << "nothing played, nothing held";
+    EXPECT_TRUE(log.contains("no animation \"NoSuchState\""));
+
+    // The lamp's clip reports no end: the hold is released a while after the clip, with a warning.
+    ASSERT_TRUE(room.PlayHeld("LampOn"));
+    EXPECT_EQ(GameState::CurrentState(), GameStates::Animation);
+    wait(1.0);
+    EXPECT_EQ(GameState::CurrentState(), GameStates::Animation) << "held while it may still report";
+    wait(5.0);
+    EXPECT_EQ(GameState::CurrentState(), GameStates::RoomState);
+    EXPECT_TRUE(log.contains("\"LampOn\" never reported its end"));
+
+    // A clip that reports its end is released by its completion, and the watchdog then leaves it be.
+    ASSERT_TRUE(room.PlayHeld("OpenBox"));
+    wait(0.7);
+    EXPECT_EQ(GameState::CurrentState(), GameStates::RoomState);
+    GameState::SetCurrentState(GameStates::MenuState);
+    wait(6.0);
+    EXPECT_EQ(GameState::CurrentState(), GameStates::MenuState) << "the watchdog pops nobody else's state";
+    GameState::BackState();
 }
 
 TEST_F(RoomBaseTest, TapsReachTheRoomOnlyInTheRoomStateAndNotBehindTheStartScreen) {

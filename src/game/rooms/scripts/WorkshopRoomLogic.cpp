@@ -62,106 +62,24 @@ std::string enginePart(char n) { return std::string("TimeEnginePart") + n + "Ins
 }  // namespace T
 
 constexpr int ENGINE_PARTS = 6;
-constexpr float TURN_WAIT = 0.65f;  // a turn of the view, before a zoom that needs it
 constexpr float CLOCK_MESSAGE_TIME = 2.0f;
 constexpr float ENGINE_AD_DELAY = 0.6f;  // the interstitial after the engine is taken
 constexpr float CLOSE_UP_RETURN_DELAY = 0.2f;
 constexpr float CLOSE_UP_POLL = 0.1f;  // how often the congratulation checks that the close-up is back
 
-// --- calls into the other controllers; each does nothing while its controller is not in the scene
-
-TweenSystem& tweens() { return Engine::current().tweens(); }
 GameModel& model() { return GameModel::Instance(); }
-
-void zoomTo(Node* place, float factor, int xRotation = 0, int yRotation = 0, bool showBackButton = true) {
-    RoomViewController* view = RoomViewController::Instance();
-    if (!view || !place) return;
-    RoomZoomProperties zoom;
-    zoom.zoomObject = place;
-    zoom.zoomFactor = factor;
-    zoom.xRotation = static_cast<ROOM_ZOOM_X_OFFSET>(xRotation);
-    zoom.yRotation = static_cast<ROOM_ZOOM_Y_OFFSET>(yRotation);
-    zoom.showBackButton = showBackButton;
-    view->ZoomArea(zoom);
-}
-
-void zoomBackOut() {
-    if (RoomViewController* view = RoomViewController::Instance()) view->ZoomToDefault();
-}
-
-bool isZoomed() {
-    const RoomViewController* view = RoomViewController::Instance();
-    return view && view->IsZoomed();
-}
-
-void closeUp(Node* object, const std::string& caption) {
-    if (ShadeController* shade = ShadeController::Instance())
-        shade->SetItem(object, ShadeController::LOOK_TO_TOP, caption);
-}
-
-void ask(QuestionContent question) {
-    if (MainMenuController* menu = MainMenuController::Instance()) menu->ShowQuestion(std::move(question));
-}
 
 void askForFreePoint() {
     if (ServiceScript* services = ServiceScript::Instance()) services->ShowAwardAd(ResourcesModel::FREE_TOOL);
 }
 
-void turnRight() {
-    if (GameUIController* controls = GameUIController::Instance()) controls->onRotateRoomToRight();
-}
-
-void turnLeft() {
-    if (GameUIController* controls = GameUIController::Instance()) controls->onRotateRoomToLeft();
-}
-
-bool inventoryFull() {
-    const InventoryController* bar = InventoryController::Instance();
-    return bar && bar->IsFull();
-}
-
-std::string selectedItem() {
-    const InventoryController* bar = InventoryController::Instance();
-    return bar ? bar->SelectedItemName() : std::string();
-}
-
-void removeSelectedItem() {
-    if (InventoryController* bar = InventoryController::Instance()) bar->RemoveSelectedItem();
-}
-
-// --- small pieces the tables are made of
-
-// The room base's item check, with the room's own text for an empty hand.
-bool fits(Room& room, Node* target, std::string_view item, std::string_view roomText) {
-    return room.CheckItemFit(target, item, Words::local(roomText, room.roomName));
-}
-
-void show(Room& room, std::string_view name) { room.SetEnableByName(name, true); }
-void hide(Room& room, std::string_view name) { room.SetEnableByName(name, false); }
-
-void takeByName(Room& room, std::string_view name) { room.TakeItemToInventory(room.FindObjectByName(name), ""); }
-
-// A scripted animation: it plays and holds the room until its completion pops the state.
-void playHeld(Room& room, std::string_view state) {
-    room.PlayAnimation(state, false);
-    RoomRoot::PushAnimationState();
-}
-
-// A zoom that first turns the view when the place is seen from the wrong side; the wait is a delayed
-// call owned by the place, so a second tap while it runs finds the place busy and is ignored.
-template <class Zoom>
-void turnThenZoom(Node* place, bool turn, void (*turnView)(), Zoom zoom) {
-    if (tweens().isTweening(place)) return;
-    if (turn) turnView();
-    tweens().delayedCall(
-        turn ? TURN_WAIT : 0.0f, [zoom, target = Handle<Node>(place)] { zoom(target.get()); }, place);
-}
-
 char lastCharacter(const std::string& name) { return name.empty() ? '\0' : name.back(); }
+
+}  // namespace
 
 // --- entering the room: what is shown
 
-const VisibilityRules& visibility() {
+const VisibilityRules& WorkshopRoomLogic::visibility() {
     static const VisibilityRules rules{
         {"TraceToCourtyard", isSet(T::DoorOpen)},
         {{"i_C__TakeWaterFlask", "i_C__WaterFlask", "i_C__ChemicalReagent", "i_C__KeyFromBluebox",
@@ -191,13 +109,15 @@ const VisibilityRules& visibility() {
     return rules;
 }
 
+namespace {
+
 // --- the chemical mixer: the capsule first, then water and reagent in either order
 
 void useMixer(Room& room, Node* mixer) {
     if (!room.getLogicVar(T::CapsuleIn)) {
-        if (!fits(room, mixer, "TakeRadioactiveFlaskEmpty", "RadioactiveFlaskHolder")) return;
+        if (!room.CheckItemFitRoomText(mixer, "TakeRadioactiveFlaskEmpty", "RadioactiveFlaskHolder")) return;
         room.setLogicVar(T::CapsuleIn, true);
-        show(room, "i_C__TakeRadioactiveFlaskEmpty");
+        room.ShowByName("i_C__TakeRadioactiveFlaskEmpty");
         room.PlayAnimation("FlaskHolderInsert", false);
         return;
     }
@@ -208,33 +128,35 @@ void useMixer(Room& room, Node* mixer) {
             room.ShowRoomMessage("RadioactiveFlaskHolder", mixer);
             return;
         }
-        show(room, "i_C__TakeRadioactiveFlaskFull");
-        takeByName(room, "i_C__TakeRadioactiveFlaskFull");
+        room.ShowByName("i_C__TakeRadioactiveFlaskFull");
+        room.TakeByName("i_C__TakeRadioactiveFlaskFull");
         return;
     }
-    const std::string selected = selectedItem();
+    const std::string selected = room.SelectedItem();
     if (selected == "TakeWaterFlask") {
-        removeSelectedItem();
+        room.RemoveSelectedItem();
         room.setLogicVar(T::Water, water = true);
-        show(room, "i_C__TakeWaterFlask");
-        show(room, reagent ? "i_C__RadioactiveFlaskMix" : "i_C__RadioactiveFlaskWater");
+        room.ShowByName("i_C__TakeWaterFlask");
+        room.ShowByName(reagent ? "i_C__RadioactiveFlaskMix" : "i_C__RadioactiveFlaskWater");
     } else if (selected == "TakeChemicalReagent") {
-        removeSelectedItem();
+        room.RemoveSelectedItem();
         room.setLogicVar(T::Reagent, reagent = true);
-        show(room, "i_C__ChemicalReagent");
-        show(room, water ? "i_C__RadioactiveFlaskMix" : "i_C__RadioactiveFlaskReagent");
+        room.ShowByName("i_C__ChemicalReagent");
+        room.ShowByName(water ? "i_C__RadioactiveFlaskMix" : "i_C__RadioactiveFlaskReagent");
     } else {
         room.ShowMessage(
             selected.empty() ? Words::local("ComponentsNeeded", room.roomName) : Words::local(Words::wrongItemWords),
             mixer);
         return;
     }
-    playHeld(room, water && reagent ? "FlaskHolderAddFull" : "FlaskHolderAddHalf");
+    room.PlayHeld(water && reagent ? "FlaskHolderAddFull" : "FlaskHolderAddHalf");
 }
+
+}  // namespace
 
 // --- taps: the first key the tapped name contains decides
 
-const TapTable<Room>& taps() {
+const TapTable<Room>& WorkshopRoomLogic::taps() {
     static const TapTable<Room> table{
         {"i_C__ZXMonitor", onlyInView(View::RIGHT, sayRoomText())},
         {"i_B__GoldCup",
@@ -242,7 +164,7 @@ const TapTable<Room>& taps() {
              if (ServiceScript* services = ServiceScript::Instance()) services->OpenAchieveBoard();
          },
          TapRow::SearchOn},
-        {"i_R__Board", [](Room&, const RoomTap& tap) { closeUp(tap.object, ""); }},
+        {"i_R__Board", closeUp()},
         {"i_C__LockersDoor2", toggleBool("TableDoor1State")},
         {"i_C__LockersDoor4", toggleBool("TableDoor2State")},
         {"i_C__WashingMachine", toggleBool("WMDoorState")},
@@ -267,11 +189,10 @@ const TapTable<Room>& taps() {
                  room.PlayAnimation("PressRedButton", false);
                  return;
              }
-             if (!fits(room, tap.object, "GateButtonDItem", "p_L__RedButtonPlace")) return;
-             show(room, "i_L__GateButton");
-             room.PlayAnimation("InsertRedButton", false);
-             zoomTo(tap.object, 5, 0, 0, false);
-             RoomRoot::PushAnimationState();
+             if (!room.CheckItemFitRoomText(tap.object, "GateButtonDItem", "p_L__RedButtonPlace")) return;
+             room.ShowByName("i_L__GateButton");
+             room.ZoomInto(tap.object, 5, 0, 0, false);
+             room.PlayHeld("InsertRedButton");
          }},
         {"i_B__KeyLockerDoor",
          [](Room& room, const RoomTap&) {
@@ -279,63 +200,62 @@ const TapTable<Room>& taps() {
                  room.SwitchAnimationBool("KeyLockerDoorState");
                  return;
              }
-             if (!fits(room, room.FindObjectByName("i_B__KeyLocker"), "KeyFromBluebox", "i_B__KeyLockerDoor")) return;
-             room.PlayAnimation("UnlockKeyLockerDoor", false);
-             show(room, "i_C__KeyFromBluebox");
-             RoomRoot::PushAnimationState();
+             if (!room.CheckItemFitRoomText(room.FindObjectByName("i_B__KeyLocker"), "KeyFromBluebox",
+                                            "i_B__KeyLockerDoor"))
+                 return;
+             room.ShowByName("i_C__KeyFromBluebox");
+             room.PlayHeld("UnlockKeyLockerDoor");
          }},
         {"i_F__RackBox9", playState("MoveShelvesBox")},
         {"i_C__ButtonBoxTop",
          [](Room& room, const RoomTap& tap) {
-             if (!fits(room, tap.object, "Screwdrive", "i_C__ButtonBoxTop")) return;
-             show(room, "i_C__Screwdrive");
-             playHeld(room, "OpenRedButtonBox");
+             if (!room.CheckItemFitRoomText(tap.object, "Screwdrive", "i_C__ButtonBoxTop")) return;
+             room.ShowByName("i_C__Screwdrive");
+             room.PlayHeld("OpenRedButtonBox");
          }},
         {"i_C__CofeCap",
          [](Room& room, const RoomTap&) {
-             if (room.CheckRoomRotation(View::RIGHT) && isZoomed()) playHeld(room, "TakeCoffeeCap");
+             if (room.CheckRoomRotation(View::RIGHT) && room.IsZoomed()) room.PlayHeld("TakeCoffeeCap");
          }},
         {"i_C__TimeEngineXRay",
          [](Room& room, const RoomTap& tap) {
              const char n = lastCharacter(tap.name);
-             if (!fits(room, tap.object, std::string("CarTimeEnginePart") + n, "CarTimeEnginePartNeed")) return;
-             show(room, std::string("i_C__TimeEnginePart") + n);
-             playHeld(room, std::string("InsertEnginePart") + n);
+             if (!room.CheckItemFitRoomText(tap.object, std::string("CarTimeEnginePart") + n, "CarTimeEnginePartNeed"))
+                 return;
+             room.ShowByName(std::string("i_C__TimeEnginePart") + n);
+             room.PlayHeld(std::string("InsertEnginePart") + n);
          }},
         {"i_R__SinkPlace",
          [](Room& room, const RoomTap& tap) {
-             if (!fits(room, tap.object, "TakeEmptyFlask", "i_R__SinkPlace")) return;
-             zoomTo(tap.object, 4, static_cast<int>(ROOM_ZOOM_X_OFFSET::HALF),
-                    static_cast<int>(ROOM_ZOOM_Y_OFFSET::TO_TOP));
-             show(room, "i_C__WaterFlask");
-             playHeld(room, "FillTheFlaskAnimation");
+             if (!room.CheckItemFitRoomText(tap.object, "TakeEmptyFlask", "i_R__SinkPlace")) return;
+             room.ZoomInto(tap.object, 4, static_cast<int>(ROOM_ZOOM_X_OFFSET::HALF),
+                           static_cast<int>(ROOM_ZOOM_Y_OFFSET::TO_TOP));
+             room.ShowByName("i_C__WaterFlask");
+             room.PlayHeld("FillTheFlaskAnimation");
          }},
         {"i_C__RadioactiveFlaskHolder", [](Room& room, const RoomTap& tap) { useMixer(room, tap.object); }},
         {"i_B__Latice",
          [](Room& room, const RoomTap& tap) {
-             if (!fits(room, tap.object, "CrowbarTool", "i_B__Latice")) return;
+             if (!room.CheckItemFitRoomText(tap.object, "CrowbarTool", "i_B__Latice")) return;
              // A prop of the animation: shown directly, whatever wall the view shows.
              if (Node* crowbar = room.FindObjectByName("i_F__CrowbarTool")) crowbar->setActive(true);
-             playHeld(room, "OpenLattice");
+             room.PlayHeld("OpenLattice");
          }},
         {"i_C__BoxUnderTable", sayRoomText()},
         {"p_B__LaticePlace", onlyInView(View::RIGHT, zoomInto(6))},
-        {"p_R__StartGameView",
-         [](Room& room, const RoomTap& tap) {
-             turnThenZoom(tap.object, room.CheckRoomRotation(View::FRONT), turnRight,
-                          [](Node* place) { zoomTo(place, 6); });
-         }},
+        {"p_R__StartGameView", turnThenZoom(View::FRONT, TurnDirection::Right, 6)},
         {"p_B__KeyLockerPlace",
          [](Room& room, const RoomTap& tap) {
-             zoomTo(tap.object, 6.5f, room.CheckRoomRotation(View::BACK) ? 35 : 45);
+             room.ZoomInto(tap.object, 6.5f, room.CheckRoomRotation(View::BACK) ? 35 : 45);
          }},
         {"p_B__WorkPlace",
          [](Room& room, const RoomTap& tap) {
-             turnThenZoom(tap.object, room.CheckRoomRotation(View::BACK), turnLeft,
-                          [room = Handle<Room>(&room)](Node* place) {
-                              zoomTo(place, 4.8f, static_cast<int>(ROOM_ZOOM_X_OFFSET::HALF));
-                              if (room) hide(*room, "p_R__StartGameView");
-                          });
+             room.TurnThenZoom(tap.object, room.CheckRoomRotation(View::BACK), TurnDirection::Left,
+                               [room = Handle<Room>(&room)](Node* place) {
+                                   if (!room) return;
+                                   room->ZoomInto(place, 4.8f, static_cast<int>(ROOM_ZOOM_X_OFFSET::HALF));
+                                   room->HideByName("p_R__StartGameView");
+                               });
          }},
         {"i_C__GateButtonDItem",
          [](Room& room, const RoomTap& tap) {
@@ -353,17 +273,12 @@ const TapTable<Room>& taps() {
          [](Room& room, const RoomTap& tap) {
              if (!room.getLogicVar(RoomLogicKey::TEPART_3_INSERT)) return;
              room.TakeItemToInventory(tap.object, "");
-             tweens().delayedCall(
-                 ENGINE_AD_DELAY,
-                 [] {
-                     if (ServiceScript* services = ServiceScript::Instance()) services->ShowInterstitialAd();
-                 },
-                 room.node());
+             room.RequestInterstitial(ENGINE_AD_DELAY);
          }},
         {"i_B__TakePolibiusCart", takeIt()},
         {"i_C__TakeToolCatalog",
          [](Room& room, const RoomTap& tap) {
-             closeUp(tap.object, "i_C__TakeToolCatalog");
+             room.ShowCloseUp(tap.object, "i_C__TakeToolCatalog");
              if (!room.getLogicVar(T::LiftToolEarned)) room.SetAnimationBool("ToolCatalogState", true);
          }},
         {"i_C__TakeLiftTool",
@@ -373,54 +288,47 @@ const TapTable<Room>& taps() {
          }},
         {"i_F__TakeWishMachine",
          [](Room& room, const RoomTap& tap) {
-             closeUp(tap.object,
-                     room.getLogicVar(T::LiftToolEarned) ? "i_F__TakeWishMachine" : "i_F__TakeWishMachine2");
+             room.ShowCloseUp(tap.object,
+                              room.getLogicVar(T::LiftToolEarned) ? "i_F__TakeWishMachine" : "i_F__TakeWishMachine2");
          }},
         {"i_L__CourtyardFloorAtWorkshopMask",
-         [](Room& room, const RoomTap& tap) {
-             if (!room.getLogicVar(T::DoorOpen)) {
-                 room.ShowMessage(Words::local(Words::doorIsLockedWords), tap.object);
-                 room.hintFadeout(T::DoorOpen);
-                 room.PlaySound(AudioList::ErrorBeep);
-                 return;
-             }
-             room.PlayAnimation("OpenDoorToCoutyard", false);
-             const RoomProperties* door = tap.object->getComponent<RoomProperties>();
-             if (RoomViewController* view = RoomViewController::Instance(); view && door)
-                 view->ChangeRoom(ResourcesModel::LEVEL_COURTYARD_ROOM, door->Side);
-         }},
+         doorTo(ResourcesModel::LEVEL_COURTYARD_ROOM, T::DoorOpen, "OpenDoorToCoutyard")},
     };
     return table;
 }
+
+namespace {
 
 // --- animation completions: the first key the finished animation's name contains decides
 
 void afterMixing(Room& room, const AnimationEnd&) {
     const bool water = room.getLogicVar(T::Water);
     const bool reagent = room.getLogicVar(T::Reagent);
-    hide(room, "i_C__TakeWaterFlask");
-    hide(room, "i_C__ChemicalReagent");
-    hide(room, "i_C__RadioactiveFlaskMix");
-    if (water && reagent) show(room, "i_C__TakeRadioactiveFlaskFull");
-    if (!(water && reagent)) show(room, "i_C__TakeRadioactiveFlaskEmpty");
-    if (water && !reagent) show(room, "i_C__RadioactiveFlaskWater");
-    if (reagent && !water) show(room, "i_C__RadioactiveFlaskReagent");
+    room.HideByName("i_C__TakeWaterFlask");
+    room.HideByName("i_C__ChemicalReagent");
+    room.HideByName("i_C__RadioactiveFlaskMix");
+    if (water && reagent) room.ShowByName("i_C__TakeRadioactiveFlaskFull");
+    if (!(water && reagent)) room.ShowByName("i_C__TakeRadioactiveFlaskEmpty");
+    if (water && !reagent) room.ShowByName("i_C__RadioactiveFlaskWater");
+    if (reagent && !water) room.ShowByName("i_C__RadioactiveFlaskReagent");
 }
 
-const CompletionTable<Room>& completions() {
+}  // namespace
+
+const CompletionTable<Room>& WorkshopRoomLogic::completions() {
     static const CompletionTable<Room> table{
         {"OpenRedButtonBox", setTriggerOn(T::BoxOpen)},
         {"InsertRedButton",
          [](Room& room, const AnimationEnd&) {
              room.setLogicVar(T::ButtonIn, true);
-             zoomBackOut();
+             room.ZoomToDefault();
          }},
         {"PressRedButton",
          [](Room& room, const AnimationEnd&) {
              if (!room.getLogicVar(T::DoorOpen)) {
                  room.setLogicVar(T::DoorOpen, true);
                  room.setLogicVar(T::FirstStartGame, true);
-                 show(room, "TraceToCourtyard");
+                 room.ShowByName("TraceToCourtyard");
              }
              room.PlayAnimation("OpenDoorToCoutyard", false);
          },
@@ -429,36 +337,34 @@ const CompletionTable<Room>& completions() {
         {"UnlockKeyLockerDoor",
          [](Room& room, const AnimationEnd&) {
              room.setLogicVar(T::KeyLockerOpen, true);
-             hide(room, "i_C__KeyFromBluebox");
+             room.HideByName("i_C__KeyFromBluebox");
          }},
         {"InsertEnginePart",
          [](Room& room, const AnimationEnd& end) {
              const char n = lastCharacter(end.name);
-             hide(room, std::string("i_C__TimeEngineXRay") + n);
+             room.HideByName(std::string("i_C__TimeEngineXRay") + n);
              room.setLogicVar(T::enginePart(n), true);
              room.UpdateTimeEnginePartsVisibility();
          }},
         {"FillTheFlaskAnimation",
          [](Room& room, const AnimationEnd&) {
-             hide(room, "i_C__WaterFlask");
-             show(room, "i_C__TakeWaterFlask");
-             zoomBackOut();
+             room.HideByName("i_C__WaterFlask");
+             room.ShowByName("i_C__TakeWaterFlask");
+             room.ZoomToDefault();
              RoomRoot::PopState();
-             takeByName(room, "i_C__TakeWaterFlask");
+             room.TakeByName("i_C__TakeWaterFlask");
          },
          CompletionRow::KeepState},
         {"FlaskHolderAdd", afterMixing},
         {"OpenLattice",
          [](Room& room, const AnimationEnd&) {
-             hide(room, "i_B__Latice");
-             hide(room, "i_F__CrowbarTool");
+             room.HideByName("i_B__Latice");
+             room.HideByName("i_F__CrowbarTool");
              room.setLogicVar(T::LatticeOff, true);
          }},
     };
     return table;
 }
-
-}  // namespace
 
 void WorkshopRoomLogic::readFields(FieldReader& reader) {
     RoomRoot::readFields(reader);
@@ -467,25 +373,11 @@ void WorkshopRoomLogic::readFields(FieldReader& reader) {
 
 void WorkshopRoomLogic::remapReferences(const ReferenceMap& map) { map.remap(liftToolAdsLogic); }
 
-void WorkshopRoomLogic::AfterAwake() {
-    roomName = ResourcesModel::LEVEL_WORKSHOP_ROOM;
-    backgroungName = roomName + ResourcesModel::BACKS_POSTFIX;
-}
-
-void WorkshopRoomLogic::StartRoom() {
+void WorkshopRoomLogic::enterRoom() {
     GameEvent::AddEventListener(GameEvent::ON_MAKE_PURCHASE, GameEventDispatcher::bind<&Room::unlockLiftTool>(this));
     GameEvent::AddEventListener(GameEvent::ON_UNLOCK_FREE_POINT,
                                 GameEventDispatcher::bind<&Room::unlockFreePoint>(this));
-    tweens().delayedCall(
-        changeBackDelay,
-        [back = backgroungName] {
-            if (BackgroundController* backgrounds = BackgroundController::Instance())
-                backgrounds->ChangeRoomBackground(back);
-        },
-        node());
-    if (model().IsFirstStart())
-        zoomTo(Engine::current().scene().findPath(node()->name() + "/p_R__StartGameView"), 7, 0, 0, false);
-    visibility().apply(*this);
+    if (model().IsFirstStart()) ZoomInto(FindObjectByName("p_R__StartGameView"), 7, 0, 0, false);
     UpdateTimeEnginePartsVisibility();
     if (WLiftToolAdsLogic* device = liftToolAdsLogic.get()) device->UpdateDeviceDisplay(model().FreeToolPoints());
 }
@@ -495,13 +387,6 @@ void WorkshopRoomLogic::CloseRoom() {
     GameEvent::RemoveEventListener(GameEvent::ON_UNLOCK_FREE_POINT,
                                    GameEventDispatcher::bind<&Room::unlockFreePoint>(this));
 }
-
-void WorkshopRoomLogic::selectUpAction(Node* selectItem, const std::string& itemName) {
-    if (!selectItem || !selectItem->getComponent<RoomProperties>()) return;
-    taps().run(*this, selectItem, itemName);
-}
-
-void WorkshopRoomLogic::animationComplete(const std::string& animationName) { completions().run(*this, animationName); }
 
 void WorkshopRoomLogic::shadeBackItemToRoom(const std::string& itemName) {
     if (nameHasKey(itemName, "i_C__TakeToolCatalog")) SetAnimationBool("ToolCatalogState", false);
@@ -519,7 +404,7 @@ void WorkshopRoomLogic::shadeTapOnItem(const std::string& itemName) {
     question.YesName = Words::local(Words::yesWords);
     question.NoName = Words::local(Words::noWords);
     question.YesCallback = askForFreePoint;
-    ask(std::move(question));
+    AskQuestion(std::move(question));
 }
 
 void WorkshopRoomLogic::zoomBack(const std::string& itemName) {
@@ -582,15 +467,12 @@ GameEventData WorkshopRoomLogic::unlockLiftTool(GameEventData e) {
     if (InventoryContains(ResourcesModel::LIFT_TOOL) || getLogicVar(T::LiftSettingsOpen)) return e;
     SetEnableByName("i_C__TakeLiftTool", true);
     if (model().IsFirstStart()) return e;
-    tweens().delayedCall(
-        CLOSE_UP_RETURN_DELAY,
-        [room = Handle<Room>(this)] {
-            if (room) room->SetAnimationBool("ToolCatalogState", false);
-            // The player may have closed it already (a tap beside it); then there is nothing to return.
-            if (ShadeController* shade = ShadeController::Instance(); shade && shade->isShowing()) shade->ReturnItem();
-        },
-        node());
-    if (!inventoryFull()) takeByName(*this, "i_C__TakeLiftTool");
+    After(CLOSE_UP_RETURN_DELAY, [room = Handle<Room>(this)] {
+        if (room) room->SetAnimationBool("ToolCatalogState", false);
+        // The player may have closed it already (a tap beside it); then there is nothing to return.
+        if (ShadeController* shade = ShadeController::Instance(); shade && shade->isShowing()) shade->ReturnItem();
+    });
+    if (!InventoryIsFull()) TakeByName("i_C__TakeLiftTool");
     model().SetFreeToolPoints(WLiftToolAdsLogic::LAMP_COUNT);
     if (WLiftToolAdsLogic* device = liftToolAdsLogic.get()) device->UpdateDeviceDisplay(WLiftToolAdsLogic::LAMP_COUNT);
     return e;
@@ -600,18 +482,15 @@ void WorkshopRoomLogic::congratulateOnLiftTool() {
     // The dialog pushes MenuState, and the close-up only returns in ShadeState: the dialog waits until
     // the «Free Tool» close-up has flown back.
     if (GameState::CurrentState() == GameStates::ShadeState) {
-        tweens().delayedCall(
-            CLOSE_UP_POLL,
-            [room = Handle<Room>(this)] {
-                if (room) room->congratulateOnLiftTool();
-            },
-            node());
+        After(CLOSE_UP_POLL, [room = Handle<Room>(this)] {
+            if (room) room->congratulateOnLiftTool();
+        });
         return;
     }
     QuestionContent notice;
     notice.Message = Words::local(Words::freeToolReceiveWord);
     notice.YesName = Words::local(Words::okWords);
-    ask(std::move(notice));
+    AskQuestion(std::move(notice));
 }
 
 }  // namespace bl

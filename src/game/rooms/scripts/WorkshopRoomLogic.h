@@ -9,14 +9,14 @@
 
 #include "engine/core/Object.h"
 #include "game/core/GameEventData.h"
-#include "game/rooms/RoomRoot.h"
+#include "game/rooms/TableRoom.h"
 
 namespace bl {
 
 class FieldReader;
 class WLiftToolAdsLogic;
 
-class WorkshopRoomLogic : public Cloneable<WorkshopRoomLogic, RoomRoot> {
+class WorkshopRoomLogic : public TableRoom<WorkshopRoomLogic> {
 public:
     std::string_view typeName() const override { return "WorkshopRoomLogic"; }
     // "liftToolAdsLogic": the object carrying the prototype's lamp display; plus the room base's fields.
@@ -25,11 +25,12 @@ public:
 
     Handle<WLiftToolAdsLogic> liftToolAdsLogic;
 
-    void AfterAwake() override;
-    void StartRoom() override;
+    static const TapTable<WorkshopRoomLogic>& taps();
+    static const CompletionTable<WorkshopRoomLogic>& completions();
+    static const VisibilityRules& visibility();
+
+    void enterRoom() override;
     void CloseRoom() override;
-    void selectUpAction(Node* selectItem, const std::string& itemName) override;
-    void animationComplete(const std::string& animationName) override;
     void shadeBackItemToRoom(const std::string& itemName) override;
     void shadeTapOnItem(const std::string& itemName) override;
     void zoomBack(const std::string& itemName) override;

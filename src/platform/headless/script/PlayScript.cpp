@@ -39,7 +39,10 @@ std::string readArguments(const ScriptLineKind& kind, const std::vector<Word>& w
     const std::string usage = " (usage: " + kind.usage + ")";
     size_t at = first;
     for (const ScriptArg& arg : kind.args) {
-        if (at >= words.size()) return kind.name + " needs " + arg.placeholder + usage;
+        if (at >= words.size()) {
+            if (arg.optional) break;
+            return kind.name + " needs " + arg.placeholder + usage;
+        }
         if (arg.kind == ScriptArg::Kind::Text) {
             line.args.emplace_back(rawLine.substr(words[at].start, textEnd - words[at].start));
             line.numbers.push_back(0.0);

@@ -18,6 +18,10 @@ std::string quoted(std::string_view word) { return "\"" + std::string(word) + "\
 
 ScriptArg ScriptArg::fromPattern(std::string_view token) {
     ScriptArg arg;
+    if (token.size() > 2 && token.front() == '[' && token.back() == ']') {
+        arg.optional = true;
+        token = token.substr(1, token.size() - 2);
+    }
     arg.placeholder = std::string(token);
     if (token.find('|') != std::string_view::npos || token.find_first_of("abcdefghijklmnopqrstuvwxyz") == 0) {
         arg.kind = Kind::Choice;

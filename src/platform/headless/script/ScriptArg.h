@@ -18,6 +18,7 @@ struct ScriptArg {
     Kind kind = Kind::Word;
     std::string placeholder;  // as written in the pattern: "NAME", "X1", "left|right"
     std::vector<std::string> choices;
+    bool optional = false;  // written "[VIEW]": it may be left out at the end of the line
 
     static ScriptArg fromPattern(std::string_view token);
     bool takesNumber() const { return kind == Kind::Fraction || kind == Kind::Seconds || kind == Kind::Count; }

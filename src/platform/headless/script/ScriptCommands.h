@@ -8,6 +8,7 @@
 // A pattern's leading lower-case words are the line's name; the rest are its arguments (see ScriptArg).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@
 #include "platform/headless/script/ScriptLineKind.h"
 
 namespace bl {
+
+class ScriptContext;
 
 class ScriptCommands {
 public:
@@ -34,7 +37,15 @@ public:
     // Every usage pattern, in the order added.
     std::vector<std::string> usages() const;
 
+    // Steps that prepare the context before a script's first line (game modules install their checks).
+    using StartHook = std::function<void(ScriptContext&)>;
+    void addStartHook(StartHook hook) { startHooks_.push_back(std::move(hook)); }
+    void prepare(ScriptContext& context) const {
+        for (const StartHook& hook : startHooks_) hook(context);
+    }
+
 private:
+    std::vector<StartHook> startHooks_;
     std::vector<std::unique_ptr<ScriptLineKind>> kinds_;  // stable addresses: parsed lines point at them
 };
 

@@ -31,6 +31,17 @@ public:
     std::vector<BusyCheck> busyChecks;
     // Where `expect log` looks next: the line after the one it last matched.
     size_t logCursor = 0;
+    // Log lines an `expect log` matched: warnings among them were expected.
+    std::vector<size_t> expectedLogLines;
+    // Warnings every run may show (a text each contains); one place names them, not every script.
+    std::vector<std::string> toleratedWarnings;
+    // Tweens and delayed calls on objects these accept do not hold up `settle` (speech boards run out
+    // by themselves).
+    std::vector<std::function<bool(const Node&)>> settleIgnores;
+
+    // The first warning or error from log line `from` on that no `expect log` matched and no tolerated
+    // text covers; lines().size() when there is none.
+    size_t firstUnexpectedWarning(size_t from = 0) const;
 
     // A point given as fractions of the width and height from the top left, in pixels (origin bottom left).
     glm::vec2 pixelAt(double x, double y) const;

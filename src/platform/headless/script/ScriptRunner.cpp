@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/script/PlayScript.h"
@@ -61,8 +63,12 @@ int ScriptRunner::runText(std::string_view source, const std::string& name) {
 }
 
 int ScriptRunner::run(const PlayScript& script, const std::string& name) {
+    commands_.prepare(context_);
     int expectations = 0;
+    // Where each line's log lines start, so an unexpected warning is reported at the line that caused it.
+    std::vector<std::pair<size_t, int>> logStarts;
     for (const ScriptLine& line : script.lines()) {
+        logStarts.emplace_back(context_.log.lines().size(), line.number);
         const std::string where = name + ":" + std::to_string(line.number) + ": ";
         if (!line.kind->handler) {
             errors_ << where << "not available yet: " << echo(line.text) << "\n";
@@ -81,6 +87,14 @@ int ScriptRunner::run(const PlayScript& script, const std::string& name) {
             return 1;
         }
         if (line.kind->isExpectation()) ++expectations;
+    }
+    if (const size_t at = context_.firstUnexpectedWarning(); at < context_.log.lines().size()) {
+        int during = 0;
+        for (const auto& [start, number] : logStarts)
+            if (start <= at) during = number;
+        errors_ << name << ":" << during << ": failed: a warning no line expected\n  \""
+                << context_.log.lines()[at].text << "\"\n  (add `expect log TEXT` after the line if it is meant)\n";
+        return 1;
     }
 
     char seconds[32];

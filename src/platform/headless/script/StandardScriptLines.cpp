@@ -74,6 +74,7 @@ ScriptOutcome expectLog(ScriptContext& context, const ScriptLine& line) {
     const size_t at = context.log.find(line.arg(0), context.logCursor);
     if (at < context.log.lines().size()) {
         context.logCursor = at + 1;
+        context.expectedLogLines.push_back(at);
         return ScriptOutcome::done();
     }
     const auto& lines = context.log.lines();
@@ -82,6 +83,13 @@ ScriptOutcome expectLog(ScriptContext& context, const ScriptLine& line) {
         fresh == 0 ? std::string("no new log lines")
                    : std::to_string(fresh) + " new log lines without it, the last \"" + lines.back().text + "\"";
     return ScriptOutcome::mismatch("a log line containing \"" + line.arg(0) + "\"", found);
+}
+
+// `tolerate log TEXT`: from here on, warnings containing TEXT are expected wherever they come (a door to a
+// room that is not built yet, tapped by a sweep).
+ScriptOutcome tolerateLog(ScriptContext& context, const ScriptLine& line) {
+    context.toleratedWarnings.push_back(line.arg(0));
+    return ScriptOutcome::done();
 }
 
 struct LineEntry {
@@ -116,6 +124,7 @@ void addStandardScriptLines(ScriptCommands& commands) {
         {"language en|ru|de|fr|pt|it|es", {}},
         {"screenshot FILE", screenshot},
         {"expect log TEXT", expectLog},
+        {"tolerate log TEXT", tolerateLog},
     };
     for (const LineEntry& entry : grammar) commands.add(entry.pattern, entry.handler);
 }
