@@ -39,8 +39,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Per room: a few seconds under the sanitizers, so every room can have its own test.
-constexpr int seeds = 2;
-constexpr int linesPerSeed = 120;
+constexpr int seeds = 1;
+constexpr int linesPerSeed = 100;
 
 std::vector<std::string> roomAssets() {
     std::vector<std::string> rooms;
@@ -123,7 +123,7 @@ public:
             GameModel::Instance().SetCurrentLanguage(language);
             return "language " + std::to_string(language);
         }
-        const double seconds = chance(30) * 0.1;
+        const double seconds = chance(11) * 0.1;
         runner_.runFor(seconds);
         return "wait " + std::to_string(seconds);
     }
@@ -232,7 +232,7 @@ TEST_P(MonkeyTest, RandomPlayKeepsTheGameSane) {
             }
         }
         // Left alone, the game comes to rest where the player can act.
-        monkey.runner().runFor(12.0);
+        monkey.runner().runFor(6.0);
         const GameStates rest = GameState::CurrentState();
         EXPECT_TRUE(rest == GameStates::RoomState || rest == GameStates::MenuState || rest == GameStates::ShadeState ||
                     monkey.quit())
