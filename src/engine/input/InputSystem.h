@@ -4,7 +4,8 @@
 //
 // At a release the reports come in this order: tap, swipe (left/right and four-way), "released over" the
 // selectable under the release point (never after a swipe, nor for a finger that started over the
-// interface or ends over it), deselect-on-release, finger up.
+// interface or ends over it), deselect-on-release, finger up. A tap that starts or ends over a layer that
+// keeps its taps (a menu, an advertisement card: TapSwallowingLayer) is reported to no tap listener.
 #pragma once
 
 #include <array>

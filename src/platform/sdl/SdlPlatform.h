@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/platform/Platform.h"
+#include "platform/posix/PosixFileSystem.h"
 #include "platform/sdl/SdlInputTranslator.h"
 
 namespace bl {
@@ -50,6 +51,9 @@ public:
     // Reads every waiting SDL event: input into the engine's queue, window changes, quitting.
     void pumpEvents(InputSystem& input);
 
+    // Saves are fsync'd and the save folder locked.
+    SaveFileSystem* saveFiles() override { return &files_; }
+
 private:
     void followWindow();
 
@@ -60,6 +64,7 @@ private:
     AudioDevice* audio_ = nullptr;
     ScreenshotHandler screenshot_;
     SdlInputTranslator translator_;
+    PosixFileSystem files_;
 };
 
 }  // namespace bl

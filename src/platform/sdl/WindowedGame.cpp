@@ -31,6 +31,8 @@ int cannotOpen(const std::string& why) {
 
 int runWindowedGame(const WindowOptions& options, const std::function<bool(Engine&)>& loadScene) {
     std::string problem;
+    // Without a display SDL may still find a driver that draws where nobody sees it, at full speed, forever.
+    if (SdlVideo::noDisplayConfigured()) return cannotOpen("there is no display");
     const std::unique_ptr<SdlVideo> video = SdlVideo::start(false, problem);
     if (!video) return cannotOpen(problem);
     const std::unique_ptr<GlWindow> window =
