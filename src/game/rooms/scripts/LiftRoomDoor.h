@@ -1,5 +1,5 @@
 // The lift door of the rooms upstairs: back down to the porch bar by lift, with the lift's sound and an
-// interstitial advertisement once the ride is over. A porch that cannot be entered answers like a locked door.
+// interstitial advertisement once the ride is over.
 #pragma once
 
 #include <string_view>

@@ -9,9 +9,9 @@
 #include "game/rooms/scripts/Lab03RoomLogic.h"
 #include "game/rooms/scripts/PorchBarRoomLogic.h"
 #include "game/rooms/scripts/Room412RoomLogic.h"
-#include "game/rooms/scripts/StorageRoomLogic.h"
 #include "game/rooms/scripts/Room588RoomLogic.h"
 #include "game/rooms/scripts/Room637RoomLogic.h"
+#include "game/rooms/scripts/StorageRoomLogic.h"
 #include "game/rooms/scripts/WorkshopRoomLogic.h"
 
 namespace bl {
