@@ -94,10 +94,7 @@ int playInWindow(const AppOptions& options, const std::function<void(Engine&)>& 
         std::cerr << "brasslock: the scene \"" << options.scene << "\" could not be loaded\n";
         return false;
     });
-    if (recording) {
-        recording->finish();
-        if (options.record) std::cerr << "brasslock: the session is recorded in " << *options.record << "\n";
-    }
+    if (recording && options.record) std::cerr << "brasslock: the session is recorded in " << *options.record << "\n";
     BugReportButton::saver() = nullptr;
     recording.reset();
     closeGameModel();

@@ -58,6 +58,11 @@ bool answersInput(GameStates state) {
 
 SessionRecording::SessionRecording(SessionStart start, std::optional<std::string> file)
     : start_(std::move(start)), file_(std::move(file)), touches_(start_.screen, [this](const std::string& line) {
+          // The screenshot key draws nothing in a headless replay, which says so; that is no fault.
+          if (line == "key space" && !screenshotsTolerated_) {
+              write("tolerate log Screenshot not saved (no renderer in this run)");
+              screenshotsTolerated_ = true;
+          }
           write(line);
           if (!touches_.touchInProgress()) flushMarks();
       }) {
@@ -69,7 +74,12 @@ SessionRecording::SessionRecording(SessionStart start, std::optional<std::string
     startRecord_ = std::make_unique<GameModelData>(saved ? *saved : GameModel::NewGameData(start_.language));
 
     previousSink_ = Log::setSink([this](LogLevel level, std::string_view text) {
-        if (previousSink_) previousSink_(level, text);
+        if (previousSink_) {
+            previousSink_(level, text);
+        } else {  // as the log prints by default
+            const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+            std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+        }
         const char* kind = level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "info";
         log_.push_back(std::string(kind) + ": " + std::string(text));
         if (level != LogLevel::Info && !finished_) mark(std::string(kind) + " here: " + std::string(text));
@@ -98,8 +108,10 @@ SessionRecording::SessionRecording(SessionStart start, std::optional<std::string
     write("consent ask");
 }
 
+// Without finish() (the game never ran) the script keeps what it has, without expectations.
 SessionRecording::~SessionRecording() {
-    finish();
+    flushMarks();
+    out_.close();
     Log::setSink(std::move(previousSink_));
 }
 

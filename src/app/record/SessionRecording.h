@@ -48,7 +48,8 @@ public:
     TouchRecorder& input() { return touches_; }
     // Before each step of 1/60 s: input on to the game, the soft-lock watch, pending bug reports.
     void beforeStep(Engine& engine);
-    // After the last step: the closing wait and the expectations of the final state.
+    // After the last step, while the game is still whole: the closing wait and the expectations of the
+    // final state.
     void finish();
     // The drawable size changed: the replay's touches no longer land where these did.
     void screenResized(glm::ivec2 pixels);
@@ -84,6 +85,7 @@ private:
     TouchRecorder touches_;
     std::unique_ptr<GameModelData> startRecord_;
     bool finished_ = false;
+    bool screenshotsTolerated_ = false;
     // soft-lock watch
     double lastAnswering_ = 0.0;
     long long pressesAtLastAnswering_ = 0;

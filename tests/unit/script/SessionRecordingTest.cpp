@@ -1,6 +1,7 @@
 // A recorded session marks where things went wrong: a warning of the log right after the line during
 // which it came, and a soft-lock once the player has pressed for 10 s of play without a game state that
-// answers input. Beside the script: its .args with the recorded options and the start record's folder.
+// answers input; the screenshot key, which draws nothing headless, is tolerated. Beside the script: its .args with the
+// recorded options and the start record's folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,13 +50,19 @@ TEST(SessionRecordingTest, AWarningAndASoftLockAreMarkedAtTheLineWhereTheyCame) 
         recording.input().pointerUp(0, {500, 250});
         step(1);
         Log::warning("Room Trigger [Nothing] not exist!");
-        step(60 * 11);  // no game state here answers input: 10 s after the press, a soft-lock
+        step(60 * 11);                          // no game state here answers input: 10 s after the press, a soft-lock
+        recording.input().keyDown(Key::Space);  // the screenshot key: a replay without pictures says so
+        recording.input().keyUp(Key::Space);
+        step(3);
         recording.finish();
     }
     const std::string text = readWhole(script);
     EXPECT_NE(text.find("tap-at 0.5 0.5\n# ^ warning here: Room Trigger [Nothing] not exist!\n"), std::string::npos)
         << text;
     EXPECT_NE(text.find("# ^ soft-lock here: for 10 s of play no state answered input (the state is NoState)"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\ntolerate log Screenshot not saved (no renderer in this run)\nkey space\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("\nexpect state NoState\n"), std::string::npos) << text;
