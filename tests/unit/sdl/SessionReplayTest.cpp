@@ -15,6 +15,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -31,7 +32,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameModel.h"
 #include "game/core/GameState.h"
+#include "game/rooms/RoomProperties.h"
+#include "game/rooms/RoomViewController.h"
 #include "platform/headless/TemporaryFolder.h"
 
 namespace bl {
@@ -163,11 +167,23 @@ void quitTheGame() {
     SDL_PushEvent(&quit);
 }
 
+// One thing the player does, not before `at` (game seconds), tried again every 1.5 s until `done` holds
+// (at most four tries); a step without `done` is tried once. A step already done is skipped.
 struct Step {
-    double at;         // game seconds
-    std::string what;  // "tap", "swipe-left", "swipe-right", "quit"
+    double at;
+    std::string what;  // "tap", "swipe-left", "swipe-right", "key-back", "quit"
     std::string name;
+    std::function<bool(Engine&)> done;
 };
+
+bool facing(ROOM_ROTATE_POSITIONS view) {
+    const RoomViewController* room = RoomViewController::Instance();
+    return room && room->GetRoomRotationPos() == view && !room->IsRotating();
+}
+bool inState(GameStates state) { return GameState::CurrentState() == state; }
+std::function<bool(Engine&)> showing(std::string name) {
+    return [name](Engine& engine) { return Mouse::shown(engine, name); };
+}
 
 TEST(SessionReplayTest, ASessionPlayedInTheWindowReplaysHeadlessToTheSameSavedRecord) {
     ScopedEnvironment video("SDL_VIDEODRIVER", "offscreen");
@@ -175,31 +191,34 @@ TEST(SessionReplayTest, ASessionPlayedInTheWindowReplaysHeadlessToTheSameSavedRe
     TemporaryFolder folder("session");
     const fs::path saves = fs::path(folder.path()) / "saves";
     const fs::path script = fs::path(folder.path()) / "played" / "session.play";
-
     const AppOptions options = windowOptions(saves, script);
 
     const std::vector<Step> steps = {
-        {1.0, "tap", "StartScreen"},
+        {1.0, "tap", "StartScreen", [](Engine&) { return inState(GameStates::RoomState); }},
         {3.5, "swipe-left", ""},
         {5.0, "swipe-right", ""},
-        {6.5, "tap", "ArrowLeftButton"},
-        {16.0, "tap", "i_F__TakeWishMachine"},  // the «Free Tool» close up
-        {17.5, "tap", "i_F__TakeWishMachine"},  // charge it: it asks first
-        {18.5, "tap", "ButtonYes"},             // a rewarded advertisement
-        {26.5, "tap", "RewardedCloseButton"},
-        {28.0, "key-back", ""},  // asks whether to leave the game
-        {29.0, "tap", "ButtonNo"},
-        {30.5, "tap", "MenuButton"},
-        {32.5, "tap", "LanguageButton"},
-        {34.5, "tap", "LanguageDeutsch"},
-        {36.5, "quit", ""},
+        {6.5, "tap", "ArrowLeftButton", [](Engine&) { return facing(ROOM_ROTATE_POSITIONS::FRONT); }},
+        // The «Free Tool» close up (its advertisement is ready 14 s after the start)…
+        {16.0, "tap", "i_F__TakeWishMachine", [](Engine&) { return inState(GameStates::ShadeState); }},
+        // …charged: it asks first, then shows a rewarded advertisement.
+        {17.5, "tap", "i_F__TakeWishMachine", showing("ButtonYes")},
+        {18.5, "tap", "ButtonYes", showing("RewardedCard")},
+        {26.5, "tap", "RewardedCloseButton", [](Engine& e) { return !Mouse::shown(e, "RewardedCard"); }},
+        {28.0, "key-back", "", showing("ButtonNo")},  // asks whether to leave the game
+        {29.0, "tap", "ButtonNo", [](Engine& e) { return !Mouse::shown(e, "ButtonNo"); }},
+        {30.5, "tap", "MenuButton", showing("LanguageButton")},
+        {32.0, "tap", "LanguageButton", showing("LanguageDeutsch")},
+        {33.5, "tap", "LanguageDeutsch", [](Engine&) { return GameModel::Instance().CurrentLanguage() == 2; }},
+        {35.0, "quit", ""},
     };
     Mouse mouse(options.window);
     size_t next = 0;
+    int tries = 0;
+    double nextTry = 0.0;
     std::vector<std::string> missed;
     bool closeUpSeen = false, advertisementSeen = false;
     const int status = playInWindow(options, [&](Engine& engine) {
-        closeUpSeen = closeUpSeen || GameState::CurrentState() == GameStates::ShadeState;
+        closeUpSeen = closeUpSeen || inState(GameStates::ShadeState);
         advertisementSeen = advertisementSeen || Mouse::shown(engine, "RewardedCard");
         mouse.pushThisFrame();
         if (mouse.busy()) return;
@@ -212,15 +231,27 @@ TEST(SessionReplayTest, ASessionPlayedInTheWindowReplaysHeadlessToTheSameSavedRe
         // An interstitial holds the player's next step until it is closed.
         if (Mouse::shown(engine, "InterstitialCard")) return;
         if (next >= steps.size() || engine.time() < steps[next].at) return;
-        const Step& step = steps[next++];
-        if (step.what == "tap" && !mouse.tap(engine, step.name)) missed.push_back(step.name);
+        const Step& step = steps[next];
+        if (step.done && step.done(engine)) {
+            ++next, tries = 0;
+            return;
+        }
+        if (tries > 0 && (!step.done || tries >= 4)) {
+            if (step.done) missed.push_back(step.name.empty() ? step.what : step.name);
+            ++next, tries = 0;
+            return;
+        }
+        if (engine.time() < nextTry) return;
+        ++tries;
+        nextTry = engine.time() + 1.5;
+        if (step.what == "tap") mouse.tap(engine, step.name);
         if (step.what == "key-back") mouse.pressEscape();
         if (step.what == "swipe-left") mouse.swipe(-0.4f);
         if (step.what == "swipe-right") mouse.swipe(0.4f);
         if (step.what == "quit") quitTheGame();
     });
     ASSERT_EQ(status, 0);
-    EXPECT_TRUE(missed.empty()) << "not on screen when tapped: " << missed.front();
+    EXPECT_TRUE(missed.empty()) << "not done after four tries: " << missed.front();
     EXPECT_TRUE(closeUpSeen);
     EXPECT_TRUE(advertisementSeen);
 
