@@ -181,7 +181,8 @@ std::string CommandLine::usage() {
            "  --seed N         the seed of the random streams (default 1)\n"
            "  --assets DIR     the assets folder (default: the one built in)\n"
            "  --screen WxH     the virtual screen of a script or tour (default 1280x720)\n"
-           "  --time HH:MM:SS  the local time a headless run starts at (the date is 2026-01-15)\n"
+           "  --time HH:MM:SS  the local time a headless run (or a recorded play) starts at (the date\n"
+           "                   is 2026-01-15)\n"
            "  --scene PATH     the scene to load: an asset path, or a .json file (default " +
            std::string(AppOptions::gameScene) + ")\n";
 }

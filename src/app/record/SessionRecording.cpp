@@ -8,6 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameModel.h"
 #include "game/core/GameModelData.h"
 #include "game/core/GameState.h"
@@ -15,6 +17,7 @@
 #include "game/inventory/InventoryController.h"
 #include "game/rooms/RoomProperties.h"
 #include "game/rooms/RoomViewController.h"
+#include "game/ui/MainMenuController.h"
 
 namespace bl {
 namespace {
@@ -211,6 +214,10 @@ std::vector<std::string> SessionRecording::expectations() const {
         lines.push_back(std::string("expect view ") + rotatePositionName(view->GetRoomRotationPos()));
     }
     lines.push_back(std::string("expect state ") + gameStateName(GameState::CurrentState()));
+    if (MainMenuController* menu = MainMenuController::Instance()) {
+        const RectTransform* top = menu->topPanel();
+        lines.push_back("expect panel " + (top ? top->node()->name() : std::string("none")));
+    }
     const auto& held = model.InventoryList();
     for (const std::string& item : held) lines.push_back("expect item " + item);
     for (const std::string& item : startRecord_->inventoryList)
