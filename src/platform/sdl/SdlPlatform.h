@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -16,7 +17,7 @@ namespace bl {
 
 class AudioDevice;
 class GlWindow;
-class InputSystem;
+class InputEvents;
 
 struct SdlPlatformSettings {
     std::string dataFolder;  // empty: SDL's folder for the user's game data
@@ -48,8 +49,12 @@ public:
     // The window in SDL's window coordinates and in drawable pixels.
     void setScreen(glm::ivec2 windowPoints, glm::ivec2 pixels);
 
+    // From now on the clock reads start plus the game time advanced (a recorded session's clock).
+    void useGameClock(const DeviceTime& start) { gameClock_ = start, gameSeconds_ = 0.0; }
+    void advanceGameClock(double seconds) { gameSeconds_ += seconds; }
+
     // Reads every waiting SDL event: input into the engine's queue, window changes, quitting.
-    void pumpEvents(InputSystem& input);
+    void pumpEvents(InputEvents& input);
 
     // Saves are fsync'd and the save folder locked.
     SaveFileSystem* saveFiles() override { return &files_; }
@@ -65,6 +70,8 @@ private:
     ScreenshotHandler screenshot_;
     SdlInputTranslator translator_;
     PosixFileSystem files_;
+    std::optional<DeviceTime> gameClock_;
+    double gameSeconds_ = 0.0;
 };
 
 }  // namespace bl
