@@ -71,10 +71,11 @@ SessionRecording::SessionRecording(SessionStart start, std::optional<std::string
       }) {
     // What the session starts from: the saved record there, else a new game's.
     const fs::path record = fs::path(start_.saveFolder) / (std::string(GameModel::SAVE_KEY) + ".json");
+    const GameModelData newGame = GameModel::NewGameData(start_.language);
     std::optional<GameModelData> saved;
     std::error_code missing;
-    if (fs::exists(record, missing)) saved = GameModelData::fromJson(readWhole(record));
-    startRecord_ = std::make_unique<GameModelData>(saved ? *saved : GameModel::NewGameData(start_.language));
+    if (fs::exists(record, missing)) saved = GameModelData::fromJson(readWhole(record), newGame);
+    startRecord_ = std::make_unique<GameModelData>(saved ? *saved : newGame);
 
     previousSink_ = Log::setSink([this](LogLevel level, std::string_view text) {
         if (previousSink_) {
