@@ -108,12 +108,17 @@ void Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     drawScene(glm::vec2(size));
-    drawInterface(glm::vec2(size), firstInterfaceQuad, interface_.backgroundRuns, interface_.runs.size());
+    // Near room objects (the close-up) cover the interface up to their place in it; what follows (dialogs,
+    // menus, cards) covers them.
+    const size_t nearRun = std::clamp(interface_.nearObjectsRun, interface_.backgroundRuns, interface_.runs.size());
+    drawInterface(glm::vec2(size), firstInterfaceQuad, interface_.backgroundRuns, nearRun);
     if (!frontShapes_.empty()) {
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
         shapes_->draw(frontShapes_, drawList_.view, drawList_.projection, pixelsPerUnit_);
+        glClear(GL_DEPTH_BUFFER_BIT);
     }
+    drawInterface(glm::vec2(size), firstInterfaceQuad, nearRun, interface_.runs.size());
 
     if (drawTarget) {
         // A multisampled resolve needs the same colour format on both sides, which the window's own
