@@ -25,7 +25,7 @@ namespace {
 constexpr float MOVE_SECONDS = 0.4f;
 constexpr float RETURN_DELAY = 0.1f;
 constexpr glm::vec3 PLATE_HIDDEN{0.0f, -150.0f, -900.0f};
-constexpr glm::vec3 PLATE_SHOWN{0.0f, 70.0f, -900.0f};
+constexpr glm::vec3 PLATE_SHOWN{0.0f, 150.0f, -900.0f};  // its lower edge above the inventory bar
 
 TweenSystem& tweens() { return Engine::current().tweens(); }
 

@@ -58,7 +58,9 @@ TEST_F(CloseUpTest, AnInventoryCopyIsShownLargeInFrontOfEverythingLookingDown) {
     EXPECT_TRUE(rotator->isListening());
     EXPECT_NEAR(shade->ShadeBack->alpha(), 1.0f, 1e-4f);
     EXPECT_EQ(shade->ItemNameText->text(), "Screwdriver");
-    EXPECT_NEAR(shade->ItemNameHolder->anchoredPosition().y, 70.0f, 1e-3f);
+    // The plate rests with its lower edge above the inventory bar (74 units up at most).
+    const RectTransform& plate = *shade->ItemNameHolder;
+    EXPECT_GT(plate.anchoredPosition().y - plate.height() * 0.5f, 74.0f);
 }
 
 TEST_F(CloseUpTest, ARoomObjectIsSizedForTheZoomedRoomAndReturnsToItsPlace) {

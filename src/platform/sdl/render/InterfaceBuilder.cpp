@@ -169,7 +169,7 @@ void InterfaceBuilder::addText(const Node& node, const Text& text, const Branch&
     if (color.a <= kInvisible || text.text().empty()) return;
     const Plane plane = planeOf(node);
     const float unit = plane.pixelsPerUnit();
-    const float pixelSize = text.fontSize() * unit;
+    const float pixelSize = text.drawnFontSize() * unit;
     if (unit <= 0.0f || pixelSize < kSmallestGlyphPixels) return;
     const int glyphPixels = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, GlyphAtlas::kMaxPixelSize);
     const bool snapped = plane.isUpright() && glyphPixels < GlyphAtlas::kMaxPixelSize;
