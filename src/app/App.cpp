@@ -25,6 +25,7 @@ int play(const AppOptions& options) {
     WindowOptions window;
     window.size = options.window;
     window.fullscreen = options.fullscreen;
+    window.dpi = options.dpi;
     window.language = options.language.value_or(user.language());
     window.engine.assetsRoot = options.assetsDir;
     window.engine.seed = options.seed;
