@@ -92,6 +92,12 @@ void ShadeController::SetItem(Node* target, glm::vec3 lookAt, const std::string&
     const auto* props = target->getComponent<RoomProperties>();
     const bool inInventory = props && props->InInventory;
     const float roomScale = inInventory ? 1.0f : InventoryOutlets::roomScale();
+    // A copy from the bar leaves the bar's layer while it is shown, for the close-up's own: drawn over the shade,
+    // lit like a room object, and sized the same whatever scale the bar has on this screen.
+    if (inInventory && ItemHolder) {
+        target->setParent(ItemHolder->node(), true);
+        target->setLocalScale(OriginalItemScale);
+    }
     const float scale = ItemScaleRules::closeUpScale(inInventory, size.x, size.y, cameraAspect(), roomScale);
 
     tweens().moveWorld(target, CLOSE_UP_POSITION, MOVE_SECONDS).ease(Easing::OutSine);
@@ -117,6 +123,7 @@ void ShadeController::ReturnItem() {
         GameState::BackState();
     };
     if (Node* shown = CurrentObject.get()) {
+        if (Node* home = OriginalItemParent.get(); home && shown->parent() != home) shown->setParent(home, true);
         tweens().moveWorld(shown, OriginalItemPosition, MOVE_SECONDS).ease(Easing::InOutSine).delay(RETURN_DELAY);
         tweens().scaleLocal(shown, OriginalItemScale, MOVE_SECONDS).ease(Easing::InOutSine).delay(RETURN_DELAY);
         tweens()
@@ -138,7 +145,11 @@ void ShadeController::ReturnItem() {
 
 void ShadeController::TapOnObject() {
     if (GameState::CurrentState() != GameStates::ShadeState) return;
-    if (Node* shown = CurrentObject.get()) InventoryOutlets::reportTapOnItem(shown->parent(), shown->name());
+    // A copy from the bar is reported from its slot, where it belongs, not from the close-up that holds it.
+    if (Node* shown = CurrentObject.get()) {
+        Node* home = OriginalItemParent ? OriginalItemParent.get() : shown->parent();
+        InventoryOutlets::reportTapOnItem(home, shown->name());
+    }
 }
 
 void ShadeController::showNameAndBack(const std::string& itemName) {
