@@ -69,6 +69,7 @@ int playInWindow(const AppOptions& options, const std::function<void(Engine&)>& 
     WindowOptions window;
     window.size = options.window;
     window.fullscreen = options.fullscreen;
+    window.dpi = options.dpi;
     window.language = options.language.value_or(user.language());
     window.engine.assetsRoot = options.assetsDir;
     window.engine.seed = options.seed;

@@ -27,6 +27,7 @@ struct AppOptions {
     uint64_t seed = 1;                    // --seed
     std::string assetsDir;                // --assets; the compiled-in assets folder by default
     glm::ivec2 screen{1280, 720};         // --screen WxH
+    float dpi = 0.0f;                     // --dpi N: the screen's density; 0: the display's own, or unknown
     std::optional<DeviceTime> time;       // --time HH:MM:SS (the date stays fixed in headless runs)
     std::string scene = gameScene;        // --scene: an asset path, or a .json file anywhere
     glm::ivec2 window{1280, 720};         // --window WxH: the game window's size

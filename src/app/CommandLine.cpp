@@ -55,6 +55,13 @@ std::string parseSeed(const std::string& text, AppOptions& options) {
     return {};
 }
 
+std::string parseDpi(const std::string& text, AppOptions& options) {
+    const auto dpi = wholeNumber(text, 50, 1200);
+    if (!dpi) return "--dpi wants a whole number of pixels per inch from 50 to 1200, not \"" + text + "\"";
+    options.dpi = static_cast<float>(*dpi);
+    return {};
+}
+
 std::string nonEmpty(const std::string& name, const std::string& text) {
     return text.empty() ? name + " wants a value" : std::string();
 }
@@ -77,6 +84,7 @@ const std::vector<Option>& optionTable() {
         {"--assets", true,
          [](const std::string& v, AppOptions& o) { return o.assetsDir = v, nonEmpty("--assets", v); }},
         {"--screen", true, [](const std::string& v, AppOptions& o) { return parseSize("--screen", v, o.screen); }},
+        {"--dpi", true, parseDpi},
         {"--window", true, [](const std::string& v, AppOptions& o) { return parseSize("--window", v, o.window); }},
         {"--fullscreen", false, [](const std::string&, AppOptions& o) { return o.fullscreen = true, std::string(); }},
         {"--render", false, [](const std::string&, AppOptions& o) { return o.render = true, std::string(); }},
@@ -183,6 +191,9 @@ std::string CommandLine::usage() {
            "  --screen WxH     the virtual screen of a script or tour (default 1280x720)\n"
            "  --time HH:MM:SS  the local time a headless run (or a recorded play) starts at (the date\n"
            "                   is 2026-01-15)\n"
+           "  --dpi N          the screen's density in pixels per inch: the interface grows so that\n"
+           "                   every target is at least 48 dp (default: the display's own; 160 when\n"
+           "                   unknown, as for scripts and tours)\n"
            "  --scene PATH     the scene to load: an asset path, or a .json file (default " +
            std::string(AppOptions::gameScene) + ")\n";
 }

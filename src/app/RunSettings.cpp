@@ -7,6 +7,7 @@ namespace bl {
 HeadlessSettings headlessSettings(const AppOptions& options, const std::string& saveFolder) {
     HeadlessSettings settings;
     settings.screen = options.screen;
+    settings.dpi = options.dpi;
     settings.language = options.language.value_or("en");
     if (options.time) settings.startTime = *options.time;
     settings.dataFolder = saveFolder;

@@ -19,6 +19,8 @@ public:
 
     // Screen (or window) size in pixels.
     virtual glm::ivec2 screenSize() const = 0;
+    // The screen's density in pixels per inch; 0 when unknown.
+    virtual float screenDpi() const { return 0.0f; }
     // The device language as an ISO code ("fr", "pt_BR", "uk").
     virtual std::string deviceLanguage() const = 0;
     // "Android", "iOS" or "Desktop": chooses the advertisement unit pair.
@@ -43,6 +45,9 @@ public:
     // Mipmap levels a renderer skips: 1 draws textures at half resolution (the low graphics setting).
     virtual void setTextureMipmapLimit(int levels) { textureMipmapLimit_ = levels; }
     int textureMipmapLimit() const { return textureMipmapLimit_; }
+    // Samples per pixel for smooth edges that the game asks for (the renderer may allow fewer).
+    virtual void setSmoothEdgeSamples(int samples) { smoothEdgeSamples_ = samples; }
+    int smoothEdgeSamples() const { return smoothEdgeSamples_; }
 
     // Asks the program to end after this frame.
     virtual void requestQuit() { quitRequested_ = true; }
@@ -54,6 +59,7 @@ public:
 private:
     int targetFrameRate_ = 60;
     int textureMipmapLimit_ = 0;
+    int smoothEdgeSamples_ = 4;
     bool quitRequested_ = false;
 };
 

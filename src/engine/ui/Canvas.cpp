@@ -30,6 +30,7 @@ void Canvas::readFields(FieldReader& reader) {
     reader.read("matchWidthOrHeight", matchWidthOrHeight);
     reader.read("planeDistance", planeDistance);
     reader.read("sortOrder", sortOrder);
+    reader.read("nearObjectsAbove", nearObjectsAbove);
     reader.readEnum("renderMode", renderMode, {{"Camera", RenderMode::Camera}, {"World", RenderMode::World}});
 }
 

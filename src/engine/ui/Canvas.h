@@ -4,6 +4,7 @@
 // scene and world as the rooms.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -23,7 +24,7 @@ public:
 
     std::string_view typeName() const override { return "Canvas"; }
     // "referenceResolution" [w, h], "matchWidthOrHeight", "planeDistance", "sortOrder",
-    // "renderMode" ("Camera" or "World").
+    // "renderMode" ("Camera" or "World"), "nearObjectsAbove".
     void readFields(FieldReader& reader);
 
     glm::vec2 referenceResolution{1920.0f, 1080.0f};
@@ -34,6 +35,10 @@ public:
     // Among top-level canvases, a higher order draws later (on top) and is hit first.
     int sortOrder = 0;
     RenderMode renderMode = RenderMode::Camera;
+    // The name of a child of this canvas: room objects brought nearer than the canvas plane (the close-up) show
+    // over that child and everything before it, and under the children after it (dialogs, menus). Empty: over
+    // the whole interface.
+    std::string nearObjectsAbove;
 
     // No enabled canvas above it.
     bool isRootCanvas() const;

@@ -1,5 +1,6 @@
 // A text label: UTF-8 text (line breaks, leading and trailing blanks kept), font size in the units of its
-// rectangle, colour with alpha, alignment, word wrap and line spacing. Measured from the real font, so
+// rectangle, colour with alpha, alignment, word wrap, line spacing and an optional smallest size it may shrink to so
+// that it fits its rectangle. Measured from the real font, so
 // preferred sizes are the same in every backend. Without a rectangle a label never wraps.
 #pragma once
 
@@ -21,7 +22,7 @@ class Font;
 class Text : public Cloneable<Text> {
 public:
     std::string_view typeName() const override { return "Text"; }
-    // "text", "fontSize", "color", "alignment" (e.g. "MiddleCenter"), "wrap", "lineSpacing".
+    // "text", "fontSize", "color", "alignment" (e.g. "MiddleCenter"), "wrap", "lineSpacing", "minFontSize".
     void readFields(FieldReader& reader);
 
     const std::string& text() const { return text_; }
@@ -32,6 +33,14 @@ public:
     void setWrap(bool wrap);
     float lineSpacing() const { return lineSpacing_; }
     void setLineSpacing(float spacing);
+    // Above zero: a text too big for its rectangle is drawn smaller, down to this size (wrapped lines first, when
+    // wrap is on). Zero: always drawn at fontSize.
+    float minFontSize() const { return minFontSize_; }
+    void setMinFontSize(float size);
+    // The size the text is laid out and drawn at now.
+    float drawnFontSize() const;
+    // Whether the lines as drawn lie inside the rectangle (always true without one).
+    bool fitsItsRectangle() const;
 
     glm::vec4 color{0.2f, 0.2f, 0.2f, 1.0f};
     TextAlignment alignment = TextAlignment::UpperLeft;
@@ -39,7 +48,7 @@ public:
     float alpha() const { return color.a; }
     void setAlpha(float alpha) { color.a = alpha; }
 
-    // The width of the widest line, unwrapped.
+    // The width of the widest line, unwrapped, at fontSize.
     float preferredWidth() const;
     // The height at the rectangle's current width (wrapped when wrap is on).
     float preferredHeight() const;
@@ -56,18 +65,23 @@ public:
 
 private:
     const TextLayout& layoutAt(float wrapWidth) const;
+    bool layoutFits(float size, float wrapWidth, glm::vec2 box) const;
     void invalidate();
 
     std::string text_;
     float fontSize_ = 36.0f;
     bool wrap_ = true;
     float lineSpacing_ = 1.0f;
+    float minFontSize_ = 0.0f;
 
     // The last layout and the width it was made for, and the unwrapped width.
     mutable TextLayout cachedLayout_;
     mutable float cachedWrapWidth_ = 0.0f;
     mutable bool layoutValid_ = false;
     mutable float cachedPreferredWidth_ = -1.0f;
+    // The shrunk size and the rectangle it was found for.
+    mutable float cachedDrawnSize_ = -1.0f;
+    mutable glm::vec2 cachedDrawnBox_{0.0f};
 };
 
 }  // namespace bl

@@ -51,6 +51,7 @@ void MainScript::changeGraphics() {
     Engine& engine = Engine::current();
     engine.platform().setTargetFrameRate(quality.targetFrameRate);
     engine.platform().setTextureMipmapLimit(quality.textureMipmapLimit);
+    engine.platform().setSmoothEdgeSamples(quality.smoothEdgeSamples);
     Node* camera = engine.scene().find("MainCamera");
     if (!camera) return;
     if (auto* bloom = camera->getComponent<Bloom>()) bloom->setEnabled(quality.bloom);

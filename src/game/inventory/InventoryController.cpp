@@ -173,6 +173,7 @@ void InventoryController::RemoveSelectedItem() { RemoveItem(selectedItem.get());
 
 void InventoryController::DeselectItem() {
     if (!selectedItem) return;
+    selectedItem->setSelected(false);
     Image* arrow = selectArrow ? selectArrow->node()->getComponent<Image>() : nullptr;
     if (!arrow) {
         selectedItem.reset();
@@ -206,7 +207,9 @@ GameEventData InventoryController::onSelectItem(GameEventData e) {
     }
     ItemButton* slot = GetItemByName(name);
     if (!slot) return e;
+    if (selectedItem) selectedItem->setSelected(false);
     selectedItem = slot;
+    slot->setSelected(true);
     showSelectArrow(*slot);
     InventoryOutlets::playSound(AudioList::SelectItem);
     InventoryOutlets::removeAllMessages();

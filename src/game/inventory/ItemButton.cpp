@@ -7,11 +7,21 @@
 
 namespace bl {
 
-void ItemButton::readFields(FieldReader& reader) { reader.read("CurrentButton", CurrentButton); }
+void ItemButton::readFields(FieldReader& reader) {
+    reader.read("CurrentButton", CurrentButton);
+    reader.read("SelectedMark", SelectedMark);
+}
+
+void ItemButton::setSelected(bool selected) {
+    if (SelectedMark) SelectedMark->setActive(selected);
+}
+
+bool ItemButton::isSelected() const { return SelectedMark && SelectedMark->activeSelf(); }
 
 void ItemButton::remapReferences(const ReferenceMap& map) {
     map.remap(CurrentButton);
     map.remap(CurrentObject);
+    map.remap(SelectedMark);
 }
 
 void ItemButton::onClickItem() {

@@ -15,12 +15,16 @@ class FieldReader;
 class ItemButton : public Cloneable<ItemButton, Behaviour> {
 public:
     std::string_view typeName() const override { return "ItemButton"; }
-    // "CurrentButton": the slot's button element.
+    // "CurrentButton": the slot's button element; "SelectedMark": shown while the slot is selected.
     void readFields(FieldReader& reader);
     void remapReferences(const ReferenceMap& map) override;
 
     Handle<Node> CurrentButton;
     Handle<Node> CurrentObject;
+    Handle<Node> SelectedMark;
+
+    void setSelected(bool selected);
+    bool isSelected() const;
 
     // Sends ON_SELECT_ITEM with the slot's name.
     void onClickItem();

@@ -25,7 +25,7 @@ namespace {
 constexpr float MOVE_SECONDS = 0.4f;
 constexpr float RETURN_DELAY = 0.1f;
 constexpr glm::vec3 PLATE_HIDDEN{0.0f, -150.0f, -900.0f};
-constexpr glm::vec3 PLATE_SHOWN{0.0f, 70.0f, -900.0f};
+constexpr glm::vec3 PLATE_SHOWN{0.0f, 150.0f, -900.0f};  // its lower edge above the inventory bar
 
 TweenSystem& tweens() { return Engine::current().tweens(); }
 
@@ -92,6 +92,12 @@ void ShadeController::SetItem(Node* target, glm::vec3 lookAt, const std::string&
     const auto* props = target->getComponent<RoomProperties>();
     const bool inInventory = props && props->InInventory;
     const float roomScale = inInventory ? 1.0f : InventoryOutlets::roomScale();
+    // A copy from the bar leaves the bar's layer while it is shown, for the close-up's own: drawn over the shade,
+    // lit like a room object, and sized the same whatever scale the bar has on this screen.
+    if (inInventory && ItemHolder) {
+        target->setParent(ItemHolder->node(), true);
+        target->setLocalScale(OriginalItemScale);
+    }
     const float scale = ItemScaleRules::closeUpScale(inInventory, size.x, size.y, cameraAspect(), roomScale);
 
     tweens().moveWorld(target, CLOSE_UP_POSITION, MOVE_SECONDS).ease(Easing::OutSine);
@@ -120,6 +126,7 @@ void ShadeController::ReturnItem() {
         GameState::BackState();
     };
     if (Node* shown = CurrentObject.get()) {
+        if (Node* home = OriginalItemParent.get(); home && shown->parent() != home) shown->setParent(home, true);
         tweens().moveWorld(shown, OriginalItemPosition, MOVE_SECONDS).ease(Easing::InOutSine).delay(RETURN_DELAY);
         tweens().scaleLocal(shown, OriginalItemScale, MOVE_SECONDS).ease(Easing::InOutSine).delay(RETURN_DELAY);
         tweens()
@@ -141,7 +148,11 @@ void ShadeController::ReturnItem() {
 
 void ShadeController::TapOnObject() {
     if (GameState::CurrentState() != GameStates::ShadeState) return;
-    if (Node* shown = CurrentObject.get()) InventoryOutlets::reportTapOnItem(shown->parent(), shown->name());
+    // A copy from the bar is reported from its slot, where it belongs, not from the close-up that holds it.
+    if (Node* shown = CurrentObject.get()) {
+        Node* home = OriginalItemParent ? OriginalItemParent.get() : shown->parent();
+        InventoryOutlets::reportTapOnItem(home, shown->name());
+    }
 }
 
 void ShadeController::showNameAndBack(const std::string& itemName) {

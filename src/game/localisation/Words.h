@@ -51,6 +51,7 @@ public:
     inline static const WordArray& achieveWords = named("achieveWords");
     inline static const WordArray& resetGameWords = named("resetGameWords");
     inline static const WordArray& continueWords = named("continueWords");
+    inline static const WordArray& signInWords = named("signInWords");
     inline static const WordArray& hintWords = named("hintWords");
     inline static const WordArray& tapToWords = named("tapToWords");
     inline static const WordArray& closeGameWords = named("closeGameWords");

@@ -16,6 +16,7 @@
 #include "game/ui/MenuPanelMethods.h"
 #include "game/ui/QuestionLogic.h"
 #include "game/ui/StartScreenLogic.h"
+#include "game/ui/TouchScale.h"
 #include "game/ui/messages/MessageRegistration.h"
 
 namespace bl {
@@ -106,6 +107,7 @@ void registerInterfaceComponents() {
     components.add<LanguageLogic>();
     components.add<QuestionLogic>();
     components.add<StartScreenLogic>();
+    components.add<TouchScale>();
     registerControls();
     registerMenuLayer();
     registerSettings();

@@ -64,6 +64,7 @@ GameEventData MainMenuLogic::LocalizeMenu(GameEventData e) {
     setLabel(AchievementsText, Words::achieveWords);
     setLabel(GameResetText, Words::resetGameWords);
     setLabel(ContinueText, Words::continueWords);
+    setLabel(CenterLoginText, Words::signInWords);
     if (LoginButton) LoginButton->node()->setActive(true);
     return e;
 }

@@ -20,6 +20,7 @@ struct HeadlessSettings {
     // The local time when the run starts; it advances with simulated time.
     DeviceTime startTime{2026, 1, 15, 12, 0, 0};
     std::string dataFolder = ".";
+    float dpi = 0.0f;  // the screen's density in pixels per inch; 0: unknown
 };
 
 class HeadlessPlatform : public Platform {
@@ -30,6 +31,7 @@ public:
     explicit HeadlessPlatform(HeadlessSettings settings = {});
 
     glm::ivec2 screenSize() const override { return settings_.screen; }
+    float screenDpi() const override { return settings_.dpi; }
     std::string deviceLanguage() const override { return settings_.language; }
     std::string platformName() const override { return "Desktop"; }
     DeviceTime localTime() const override;
@@ -41,6 +43,7 @@ public:
     void setScreenshotHandler(ScreenshotHandler handler) { screenshot_ = std::move(handler); }
 
     void setScreenSize(glm::ivec2 size) { settings_.screen = size; }
+    void setScreenDpi(float dpi) { settings_.dpi = dpi; }
     void setDeviceLanguage(std::string code) { settings_.language = std::move(code); }
     // From now on the clock reads this time, then advances with simulated time again.
     void setLocalTime(const DeviceTime& time);

@@ -28,6 +28,14 @@ SdlPlatform::SdlPlatform(SdlPlatformSettings settings)
     translator_.setScreen(pixels_, pixels_);
 }
 
+float SdlPlatform::screenDpi() const {
+    if (settings_.dpi > 0.0f) return settings_.dpi;
+    const int display = window_ ? SDL_GetWindowDisplayIndex(window_->handle()) : 0;
+    float diagonal = 0.0f;
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0) return 0.0f;
+    return diagonal;
+}
+
 std::string SdlPlatform::deviceLanguage() const {
     if (!settings_.language.empty()) return settings_.language;
     std::string code = "en";

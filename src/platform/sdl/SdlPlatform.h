@@ -23,6 +23,7 @@ struct SdlPlatformSettings {
     std::string dataFolder;  // empty: SDL's folder for the user's game data
     std::string language;    // empty: the system's preferred language
     glm::ivec2 screen{1280, 720};
+    float dpi = 0.0f;  // 0: the display's own
 };
 
 class SdlPlatform : public Platform {
@@ -32,6 +33,7 @@ public:
     explicit SdlPlatform(SdlPlatformSettings settings = {});
 
     glm::ivec2 screenSize() const override { return pixels_; }
+    float screenDpi() const override;
     std::string deviceLanguage() const override;
     std::string platformName() const override;
     bool hasPlayer() const override { return true; }

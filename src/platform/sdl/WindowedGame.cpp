@@ -49,7 +49,7 @@ int runWindowedGame(const WindowOptions& options, const std::function<bool(Engin
     const std::unique_ptr<Renderer> renderer = Renderer::create({samples}, problem);
     if (!renderer) return cannotOpen(problem);
 
-    SdlPlatform platform({options.dataFolder, options.language, options.size});
+    SdlPlatform platform({options.dataFolder, options.language, options.size, options.dpi});
     platform.attachWindow(window.get());
     std::unique_ptr<SdlAudioDevice> speakers = SdlAudioDevice::open(problem);
     if (!speakers) Log::warning("The game runs without sound: " + problem);

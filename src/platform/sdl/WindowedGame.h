@@ -34,6 +34,7 @@ struct WindowOptions {
     std::string dataFolder;  // --save-dir; empty: the user's data folder
     std::string language;    // --lang; empty: the system's
     EngineOptions engine;    // --assets, --seed
+    float dpi = 0.0f;        // --dpi; 0: the display's own
     int multisampling = -1;  // samples per pixel; -1: 4 on a GPU, none on a software rasteriser
     WindowSession* session = nullptr;
 };

@@ -77,14 +77,15 @@ TEST_F(MainScriptFixture, AMissingWarmUpRoomIsReportedAndTheStartGoesOn) {
 
 // --- graphics quality
 
-TEST_F(MainScriptFixture, TheGraphicsSettingSetsFrameRateTextureDetailBloomAndCameraLayersAtOnce) {
+TEST_F(MainScriptFixture, TheGraphicsSettingSetsFrameRateTextureDetailBloomCameraLayersAndSmoothEdgesAtOnce) {
     struct Case {
         bool high;
         int frameRate, mipmapLimit;
         bool bloom;
         int cullingMask;
+        int edgeSamples;
     };
-    const Case cases[] = {{false, 30, 1, false, 309}, {true, 60, 0, true, -1}};
+    const Case cases[] = {{false, 30, 1, false, 309, 0}, {true, 60, 0, true, -1, 4}};
     Node* camera = addCamera();
     startUp();
     for (const Case& c : cases) {
@@ -94,6 +95,7 @@ TEST_F(MainScriptFixture, TheGraphicsSettingSetsFrameRateTextureDetailBloomAndCa
         EXPECT_EQ(Engine::current().platform().textureMipmapLimit(), c.mipmapLimit);
         EXPECT_EQ(camera->getComponent<Bloom>()->enabled(), c.bloom);
         EXPECT_EQ(camera->getComponent<Camera>()->cullingMask, c.cullingMask);
+        EXPECT_EQ(Engine::current().platform().smoothEdgeSamples(), c.edgeSamples);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/localisation/LanguageList.h"
+#include "game/ui/LanguageLogic.h"
 
 namespace bl {
 namespace {
@@ -81,6 +82,27 @@ TEST_F(SettingsPanel, ChoosingDeutschSavesItClosesTheLanguagePanelAndRelabelsThe
     EXPECT_EQ(label("MenuTitleText"), "Einstellungen");
     EXPECT_EQ(label("LanguageText"), "Deutsch");
     EXPECT_EQ(label("SoundText"), "Ton");
+    EXPECT_EQ(label("CenterLoginText"), "Anmelden") << "the sign-in button speaks the language too";
+}
+
+TEST_F(SettingsPanel, TheLanguagePanelMarksTheLanguageInUseAndOnlyThatOne) {
+    auto marked = [this] {
+        std::vector<std::string> names;
+        const auto* logic = find("LanguagePanel")->getComponent<LanguageLogic>();
+        for (LanguageList language : kAllLanguages) {
+            const std::string name = "Language" + std::string(languageName(language));
+            if (find(name)->getComponent<Image>()->color == logic->markColor) names.push_back(name);
+        }
+        return names;
+    };
+    openSettings();
+    tap("LanguageButton");
+    EXPECT_EQ(marked(), std::vector<std::string>{"LanguageEnglish"});
+    tap("LanguageFrench");
+    wait(0.5);
+    tap("LanguageButton");
+    wait(0.5);
+    EXPECT_EQ(marked(), std::vector<std::string>{"LanguageFrench"}) << "the mark follows the choice";
 }
 
 TEST_F(SettingsPanel, TheVersionLabelShowsTheProgramVersion) {

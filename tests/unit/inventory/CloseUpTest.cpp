@@ -48,7 +48,8 @@ TEST_F(CloseUpTest, AnInventoryCopyIsShownLargeInFrontOfEverythingLookingDown) {
     shade->SetItem(copy, ShadeController::LOOK_TO_BOTTOM, "");
     EXPECT_EQ(GameState::CurrentState(), GameStates::ShadeState);
     EXPECT_TRUE(shade->Content->activeSelf());
-    EXPECT_EQ(copy->parent(), slot->node()) << "the copy stays in its slot";
+    EXPECT_EQ(copy->parent(), shade->ItemHolder->node())
+        << "the copy is held by the close-up, drawn over its shade and sized apart from the bar's scale";
     wait(0.45);
 
     expectNear(copy->position(), {0, 0.6f, -107}, 1e-3f, "world position");
@@ -58,7 +59,15 @@ TEST_F(CloseUpTest, AnInventoryCopyIsShownLargeInFrontOfEverythingLookingDown) {
     EXPECT_TRUE(rotator->isListening());
     EXPECT_NEAR(shade->ShadeBack->alpha(), 1.0f, 1e-4f);
     EXPECT_EQ(shade->ItemNameText->text(), "Screwdriver");
-    EXPECT_NEAR(shade->ItemNameHolder->anchoredPosition().y, 70.0f, 1e-3f);
+    // The plate rests with its lower edge above the inventory bar (74 units up at most).
+    const RectTransform& plate = *shade->ItemNameHolder;
+    EXPECT_GT(plate.anchoredPosition().y - plate.height() * 0.5f, 74.0f);
+
+    shade->ReturnItem();
+    EXPECT_EQ(copy->parent(), slot->node()) << "back in its slot as it flies home";
+    wait(1.5);
+    EXPECT_EQ(GameState::CurrentState(), GameStates::RoomState);
+    EXPECT_EQ(copy->parent(), slot->node());
 }
 
 TEST_F(CloseUpTest, ARoomObjectIsSizedForTheZoomedRoomAndReturnsToItsPlace) {

@@ -3,6 +3,7 @@
 #include "InventoryFixture.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameEvent.h"
+#include "game/inventory/ItemButton.h"
 
 namespace bl {
 namespace {
@@ -48,6 +49,23 @@ TEST_F(SelectionTest, TappingAnotherSlotMovesTheSelectionToIt) {
     select("CrowbarTool");
     EXPECT_EQ(inventory->SelectedItemName(), "CrowbarTool");
     EXPECT_EQ(arrow->anchoredPosition(), glm::vec2(-100, 80));
+}
+
+TEST_F(SelectionTest, TheSelectedSlotItselfIsLitAndOnlyThatOne) {
+    ItemButton* screwdriver = inventory->GetItemByName("Screwdrive");
+    ItemButton* crowbar = inventory->GetItemByName("CrowbarTool");
+    ASSERT_NE(screwdriver, nullptr);
+    ASSERT_NE(crowbar, nullptr);
+    ASSERT_TRUE(crowbar->SelectedMark) << "every slot has a mark";
+    EXPECT_FALSE(screwdriver->isSelected() || crowbar->isSelected());
+    select("Screwdrive");
+    EXPECT_TRUE(screwdriver->isSelected());
+    EXPECT_TRUE(screwdriver->SelectedMark->activeInHierarchy());
+    select("CrowbarTool");
+    EXPECT_FALSE(screwdriver->isSelected());
+    EXPECT_TRUE(crowbar->isSelected());
+    inventory->DeselectItem();
+    EXPECT_FALSE(crowbar->isSelected()) << "the mark goes at once, the arrow fades";
 }
 
 TEST_F(SelectionTest, TheDeselectedItemStaysReadableUntilTheArrowHasFaded) {

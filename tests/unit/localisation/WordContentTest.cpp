@@ -55,6 +55,7 @@ const std::vector<std::pair<const char*, const WordArray*>>& namedArrays() {
         {"achieveWords", &Words::achieveWords},
         {"resetGameWords", &Words::resetGameWords},
         {"continueWords", &Words::continueWords},
+        {"signInWords", &Words::signInWords},
         {"hintWords", &Words::hintWords},
         {"tapToWords", &Words::tapToWords},
         {"closeGameWords", &Words::closeGameWords},

@@ -126,6 +126,23 @@ TEST_F(BoardPlacement, AMessageWithoutObjectIsAWideBannerBelowTheMiddle) {
     run(1.0);
     EXPECT_NEAR(glm::distance(banner->node()->position(), at), 0.0f, 1e-5f) << "a banner never moves";
     EXPECT_NEAR(glm::distance(at, expected), 0.0f, 1e-4f);
+    EXPECT_EQ(rectOf(*banner).pivot(), glm::vec2(0.5f, 0.0f)) << "it stands on its place and grows upwards";
+}
+
+TEST_F(BoardPlacement, ALongBannerGrowsUpwardsAndKeepsClearOfTheInventoryBar) {
+    messages->CreateMessage(
+        "Hello! Welcome to Brasslock. To get to know the game better, press the Bulb button in the corner. "
+        "And one more long sentence, so that the banner takes several lines.",
+        nullptr, 0.0f, true);
+    MessageText* banner = board(MessageConsroller::EMPTY_NAME);
+    ASSERT_NE(banner, nullptr);
+    run(0.5);
+    const RectTransform& rect = rectOf(*banner);
+    ASSERT_GT(rect.height(), 150.0f) << "several lines";
+    // The canvas is 1080 units tall; the lower edge sits 220 units above the bottom, over a bar that even at its
+    // largest (1.93 times its 74 units, with the selection arrow above it) stays below 200.
+    const float lowerEdgeAboveBottom = rect.anchoredPosition().y - rect.height() * rect.pivot().y + 540.0f;
+    EXPECT_NEAR(lowerEdgeAboveBottom, 220.0f, 0.5f);
 }
 
 TEST_F(BoardPlacement, BoardsTakeTheirObjectsNameAsTheirOwn) {

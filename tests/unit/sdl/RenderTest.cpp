@@ -135,6 +135,41 @@ TEST_F(RenderTest, AnObjectNearerThanTheInterfaceIsDrawnInFrontOfItAndTheRoomBeh
     runner().step();
 }
 
+TEST_F(RenderTest, ANearObjectShowsOverTheCanvasChildItNamesAndUnderTheChildrenAfterIt) {
+    // The close-up's layering: the object over the shade, a dialog over the object.
+    Node* root = runner().scene().createNode("LayeredCanvas");
+    auto* canvas = root->addComponent<Canvas>();
+    canvas->planeDistance = 12.0f;
+    canvas->nearObjectsAbove = "CloseUp";
+    const glm::vec4 dark(0.02f, 0.02f, 0.05f, 1.0f), dialog(0.2f, 0.5f, 0.9f, 1.0f);
+    Node* shade = root->createChild("CloseUp");
+    shade->addComponent<RectTransform>()->fillParent();
+    shade->addComponent<Image>()->color = dark;
+    Node* panel = root->createChild("Menu");
+    auto* panelRect = panel->addComponent<RectTransform>();
+    panelRect->fillParent();
+    panel->addComponent<Image>()->color = dialog;
+    Node& box = node("i_R__RedBox");
+    const glm::vec3 before = box.position();
+    box.setPosition(node("MainCamera").position() + node("MainCamera").rotation() * glm::vec3(0, 0, 6));
+    runner().step();
+
+    const glm::vec2 boxPixel = pixelOf("i_R__RedBox");
+    PixelImage shot = frame();
+    EXPECT_TRUE(closeTo(shot.atScreen(boxPixel), glm::vec3(dialog), 3)) << "the dialog covers the near object";
+    panel->setActive(false);
+    runner().step();
+    shot = frame();
+    const glm::u8vec4 seen = shot.atScreen(boxPixel);
+    EXPECT_TRUE(shadedFrom(seen, colorOf(box), 0.45f, 1.1f, 8))
+        << "without the dialog the object shows over the shade: " << int(seen.r) << "," << int(seen.g) << ","
+        << int(seen.b);
+    EXPECT_TRUE(closeTo(shot.atScreen(pixelOf("i_R__ExitSign")), glm::vec3(dark), 3));
+    box.setPosition(before);
+    runner().engine().destroy(root);
+    runner().step();
+}
+
 TEST_F(RenderTest, ACyrillicLabelIsDrawnAsGlyphsInsideItsRectangle) {
     Node& label = node("RoomName");
     auto* text = label.getComponent<Text>();

@@ -161,5 +161,39 @@ TEST(Font, WithoutOutlinesEveryCharacterGetsTheFallbackAdvance) {
     EXPECT_GT(layout.height(), 0.0f);
 }
 
+struct ShrinkCase {
+    const char* what;
+    bool wrap;
+    float width, height;
+    float expectedAtMost;  // the drawn size, at most
+};
+
+TEST_F(TextMetrics, ATextWithASmallestSizeShrinksUntilItFitsItsRectangle) {
+    const std::string sentence = "Откройте ящик ключом из подвала";
+    const float full = labelWith(sentence).preferredWidth();
+    for (const ShrinkCase& c : {ShrinkCase{"one line, two thirds wide", false, full * 0.66f, 100.0f, 40.0f * 0.67f},
+                                ShrinkCase{"wrapped, one line high", true, full * 0.5f, 60.0f, 39.0f}}) {
+        SCOPED_TRACE(c.what);
+        labelWith(sentence).setWrap(c.wrap);
+        rect->setSizeDelta({c.width, c.height});
+        EXPECT_FALSE(label->fitsItsRectangle()) << "too big at its own size";
+        label->setMinFontSize(12.0f);
+        EXPECT_TRUE(label->fitsItsRectangle());
+        EXPECT_LE(label->drawnFontSize(), c.expectedAtMost);
+        EXPECT_GT(label->drawnFontSize(), 12.0f);
+        EXPECT_NEAR(label->preferredWidth(), full, 0.01f) << "the preferred width stays the full size's";
+        label->setMinFontSize(0.0f);
+    }
+}
+
+TEST_F(TextMetrics, AShrinkingTextKeepsItsSizeWhenItFitsAndStopsAtItsSmallest) {
+    Text& text = labelWith("Key", 400.0f);
+    text.setMinFontSize(20.0f);
+    EXPECT_EQ(text.drawnFontSize(), 40.0f);
+    rect->setSizeDelta({4.0f, 100.0f});
+    EXPECT_EQ(text.drawnFontSize(), 20.0f) << "a new rectangle is measured again";
+    EXPECT_FALSE(text.fitsItsRectangle());
+}
+
 }  // namespace
 }  // namespace bl

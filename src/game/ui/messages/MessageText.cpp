@@ -70,6 +70,9 @@ void MessageText::CreateBoard(const std::string& message, Node* target) {
     } else {
         labelRect->setAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
         labelRect->setSize(kBannerTextSize);
+        // A banner stands on its place and grows upwards, so a long one (the first greeting) stays clear of
+        // the inventory bar below it.
+        thisRectTransform_->setPivot({0.5f, 0.0f});
     }
     const float height = text->preferredHeight() + kPaddingHeight;
     thisRectTransform_->setSize({width, height});

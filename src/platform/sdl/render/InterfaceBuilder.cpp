@@ -58,6 +58,10 @@ void InterfaceBuilder::build(const Scene& scene, const UiSystem& ui, const Camer
         const Node* root = canvas->node();
         if (!root || root->scene() != &scene) continue;
         out.canvasRoots.push_back(root);
+        nearObjectsMarker_ = nullptr;
+        if (!canvas->nearObjectsAbove.empty() && out.nearObjectsRun == InterfaceFrame::kAfterAllRuns)
+            for (size_t i = 0; i < root->childCount() && !nearObjectsMarker_; ++i)
+                if (root->child(i)->name() == canvas->nearObjectsAbove) nearObjectsMarker_ = root->child(i);
         visit(*root, Branch{});
         if (canvas->sortOrder < 0) out.backgroundRuns = out.runs.size();
     }
@@ -121,13 +125,16 @@ void InterfaceBuilder::visit(const Node& node, Branch branch) {
             children.clipped = true;
             children.clip = clip;
         }
-    for (size_t i = 0; i < node.childCount(); ++i) visit(*node.child(i), children);
+    for (size_t i = 0; i < node.childCount(); ++i) {
+        visit(*node.child(i), children);
+        if (node.child(i) == nearObjectsMarker_) out_->nearObjectsRun = out_->runs.size();
+    }
 }
 
 InterfaceRun& InterfaceBuilder::runFor(InterfaceRun::Kind kind, const Branch& branch) {
     std::vector<InterfaceRun>& runs = out_->runs;
-    // Never merge into the backdrop's runs: they are drawn before the room, the rest after it.
-    if (runs.size() > out_->backgroundRuns) {
+    // Never merge into the backdrop's runs (drawn before the room) nor across the near objects' place.
+    if (runs.size() > out_->backgroundRuns && runs.size() != out_->nearObjectsRun) {
         InterfaceRun& last = runs.back();
         if (last.kind == kind && last.clipped == branch.clipped && (!branch.clipped || last.clip == branch.clip))
             return last;
@@ -162,7 +169,7 @@ void InterfaceBuilder::addText(const Node& node, const Text& text, const Branch&
     if (color.a <= kInvisible || text.text().empty()) return;
     const Plane plane = planeOf(node);
     const float unit = plane.pixelsPerUnit();
-    const float pixelSize = text.fontSize() * unit;
+    const float pixelSize = text.drawnFontSize() * unit;
     if (unit <= 0.0f || pixelSize < kSmallestGlyphPixels) return;
     const int glyphPixels = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, GlyphAtlas::kMaxPixelSize);
     const bool snapped = plane.isUpright() && glyphPixels < GlyphAtlas::kMaxPixelSize;

@@ -66,6 +66,8 @@ private:
     InterfaceFrame* out_ = nullptr;
     // Viewports of scroll views met on the way down, and the clip their children get.
     std::vector<std::pair<const Node*, PixelRect>> viewportClips_;
+    // The canvas child the near room objects show above, if a canvas names one.
+    const Node* nearObjectsMarker_ = nullptr;
 };
 
 }  // namespace bl

@@ -3,6 +3,8 @@
 // front of everything before it and under everything after it.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -36,9 +38,14 @@ struct InterfaceFrame {
     std::vector<const Node*> canvasRoots;  // the trees drawn here (the 3D pass leaves them out)
     // Runs of canvases with a negative sort order (the backdrop) come first and are drawn behind the room.
     size_t backgroundRuns = 0;
+    // Room objects nearer than the interface plane are drawn after this many runs (all of them unless a canvas
+    // names the child they show above).
+    static constexpr size_t kAfterAllRuns = std::numeric_limits<size_t>::max();
+    size_t nearObjectsRun = kAfterAllRuns;
 
     void clear() {
         backgroundRuns = 0;
+        nearObjectsRun = kAfterAllRuns;
         vertices.clear();
         shapes.clear();
         runs.clear();

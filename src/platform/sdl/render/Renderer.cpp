@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/Engine.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -44,9 +45,25 @@ bool Renderer::setUp(std::string& error) {
     if (quads_) post_ = PostEffects::create(error);
     if (!post_) return false;
     scene_ = RenderTarget::create({1, 1}, 0, true, error);
-    if (scene_ && settings_.multisampling > 0)
+    if (scene_ && settings_.multisampling > 0) {
         multisampled_ = RenderTarget::create({1, 1}, settings_.multisampling, true, error);
+        multisampledSamples_ = settings_.multisampling;
+    }
     return scene_ && (settings_.multisampling <= 0 || multisampled_);
+}
+
+RenderTarget* Renderer::multisampledTarget(int samples, glm::ivec2 size) {
+    samples = std::clamp(samples, 0, settings_.multisampling);
+    if (samples != multisampledSamples_) {
+        // A count the driver refuses is not asked for again until the setting changes: plain edges meanwhile.
+        multisampled_.reset();
+        multisampledSamples_ = samples;
+        std::string problem;
+        if (samples > 0) multisampled_ = RenderTarget::create(size, samples, true, problem);
+    }
+    std::string problem;
+    if (multisampled_) multisampled_->resize(size, problem);
+    return multisampled_.get();
 }
 
 void Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size) {
@@ -90,8 +107,7 @@ void Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size) {
     const bool post = PostEffects::wanted(drawList_.effects, glitch);
 
     std::string problem;
-    RenderTarget* drawTarget = multisampled_.get();
-    if (drawTarget) drawTarget->resize(size, problem);
+    RenderTarget* drawTarget = multisampledTarget(engine.platform().smoothEdgeSamples(), size);
     if (post || drawTarget) scene_->resize(size, problem);
     const GLuint drawInto = drawTarget ? drawTarget->framebuffer() : post ? scene_->framebuffer() : framebuffer;
 
@@ -108,12 +124,17 @@ void Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     drawScene(glm::vec2(size));
-    drawInterface(glm::vec2(size), firstInterfaceQuad, interface_.backgroundRuns, interface_.runs.size());
+    // Near room objects (the close-up) cover the interface up to their place in it; what follows (dialogs,
+    // menus, cards) covers them.
+    const size_t nearRun = std::clamp(interface_.nearObjectsRun, interface_.backgroundRuns, interface_.runs.size());
+    drawInterface(glm::vec2(size), firstInterfaceQuad, interface_.backgroundRuns, nearRun);
     if (!frontShapes_.empty()) {
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
         shapes_->draw(frontShapes_, drawList_.view, drawList_.projection, pixelsPerUnit_);
+        glClear(GL_DEPTH_BUFFER_BIT);
     }
+    drawInterface(glm::vec2(size), firstInterfaceQuad, nearRun, interface_.runs.size());
 
     if (drawTarget) {
         // A multisampled resolve needs the same colour format on both sides, which the window's own

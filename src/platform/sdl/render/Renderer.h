@@ -26,7 +26,9 @@ class RenderTarget;
 class ShapeRenderer;
 
 struct RendererSettings {
-    int multisampling = 0;  // samples per pixel for smooth edges; 0 draws straight into the output
+    // The most samples per pixel for smooth edges (the platform's smoothEdgeSamples picks up to this each
+    // frame); 0 always draws straight into the output.
+    int multisampling = 0;
 };
 
 class Renderer {
@@ -49,12 +51,15 @@ private:
     void drawInterface(const glm::vec2& size, int firstInterfaceQuad, size_t firstRun, size_t endRun);
     void clip(const InterfaceRun& run);
     static void blit(GLuint from, GLuint to, glm::ivec2 size);
+    // The multisampled target for this many samples (none for 0), made anew when the count changes.
+    RenderTarget* multisampledTarget(int samples, glm::ivec2 size);
 
     RendererSettings settings_;
     std::unique_ptr<ShapeRenderer> shapes_;
     std::unique_ptr<QuadRenderer> quads_;
     std::unique_ptr<PostEffects> post_;
     std::unique_ptr<RenderTarget> multisampled_, scene_;
+    int multisampledSamples_ = 0;
     GlyphAtlas atlas_;
     InterfaceBuilder interfaceBuilder_{atlas_};
 
