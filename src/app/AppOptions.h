@@ -32,6 +32,8 @@ struct AppOptions {
     glm::ivec2 window{1280, 720};         // --window WxH: the game window's size
     bool fullscreen = false;              // --fullscreen
     bool render = false;                  // --render: a script run draws its frames, so screenshots work
+    std::string frameTimes;               // --frame-times OUT: time every drawn frame by stage, table into OUT
+    std::optional<bool> highGraphics;     // --graphics high|low: the graphics setting to run at
 };
 
 }  // namespace bl

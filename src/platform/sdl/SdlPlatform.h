@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -49,6 +50,8 @@ public:
 
     // Reads every waiting SDL event: input into the engine's queue, window changes, quitting.
     void pumpEvents(InputSystem& input);
+    // Whether the window's picture may have been lost since the last call (shown again, exposed, resized).
+    bool takeRedrawRequest() { return std::exchange(redrawRequested_, false); }
 
 private:
     void followWindow();
@@ -60,6 +63,7 @@ private:
     AudioDevice* audio_ = nullptr;
     ScreenshotHandler screenshot_;
     SdlInputTranslator translator_;
+    bool redrawRequested_ = true;
 };
 
 }  // namespace bl

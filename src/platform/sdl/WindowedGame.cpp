@@ -1,6 +1,9 @@
 // The frame loop: events → engine step → draw → pending screenshots → present → sleep.
 #include "platform/sdl/WindowedGame.h"
 
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -18,6 +21,19 @@ namespace bl {
 namespace {
 
 constexpr int kSmoothEdgeSamples = 4;
+
+// As near the process's start as this program can see: static objects are made before main runs.
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
+
+double millisecondsSinceStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
+}
+
+std::string oneDecimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
 
 int cannotOpen(const std::string& why) {
     std::cerr << "brasslock: cannot open the game window: " << why << "\n";
@@ -62,20 +78,37 @@ int runWindowedGame(const WindowOptions& options, const std::function<bool(Engin
             status = 1;
         } else {
             FramePacer pacer;
+            bool launched = false;
+            uint64_t drawn = 0, kept = 0;
             while (!platform.quitRequested()) {
                 const double step = pacer.beginFrame();
                 platform.pumpEvents(engine.input());
                 if (platform.quitRequested()) break;
                 engine.step(static_cast<float>(step));
                 window->makeCurrent();
-                renderer->render(engine, 0, window->pixelSize());
+                // A picture that would come out the same is not drawn again: the last one stays on screen. A
+                // screenshot reads the back buffer, so it always gets a fresh picture.
+                if (platform.takeRedrawRequest() || !screenshots.empty()) renderer->invalidate();
+                if (!renderer->render(engine, 0, window->pixelSize(), true)) {
+                    ++kept;
+                    pacer.endFrame(platform.targetFrameRate());
+                    continue;
+                }
+                ++drawn;
                 for (const std::string& path : screenshots)
                     if (!Renderer::readPixels(0, window->pixelSize()).savePng(path, problem))
                         Log::error("Screenshot not saved: " + problem);
                 screenshots.clear();
                 window->present();
+                if (!launched) {
+                    launched = true;
+                    Log::info("Launch: the first frame is on screen " + oneDecimal(millisecondsSinceStart()) +
+                              " ms after the start");
+                }
                 pacer.endFrame(platform.targetFrameRate());
             }
+            Log::info("Frames: " + std::to_string(drawn) + " drawn, " + std::to_string(kept) +
+                      " unchanged and left on screen");
         }
         engine.audio().attach(nullptr);
     }
