@@ -110,7 +110,11 @@ bool Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool 
     const int firstInterfaceQuad = static_cast<int>(quadVertices_.size() / 4);
     quadVertices_.insert(quadVertices_.end(), interface_.vertices.begin(), interface_.vertices.end());
     const GlitchFrame glitch = GlitchFrame::draw(drawList_.effects, engine.visualRandom());
-    const bool post = PostEffects::wanted(drawList_.effects, glitch);
+    // Bloom without a glitch is added onto the finished picture in place; a glitch moves the picture, so it needs a
+    // copy to read from.
+    const bool bloomInPlace =
+        !multisampled_ && !glitch.active() && drawList_.effects.bloom && drawList_.effects.bloomIntensity > 0.0f;
+    const bool post = PostEffects::wanted(drawList_.effects, glitch) && !bloomInPlace;
 
     const uint64_t signature = signatureOf(framebuffer, size, glitch);
     if (skipUnchanged && drawnSignature_ == signature) {
@@ -153,6 +157,7 @@ bool Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool 
         if (!post) blit(scene_->framebuffer(), framebuffer, size);
     }
     if (post) post_->apply(scene_->texture(), size, drawList_.effects, glitch, framebuffer);
+    if (bloomInPlace) post_->addBloom(framebuffer, size, drawList_.effects);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     clock.mark(&RenderStageTimes::post);
     return true;
