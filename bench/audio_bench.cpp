@@ -103,6 +103,24 @@ void BM_MusicWholeLoop(benchmark::State& state) {
 BENCHMARK(BM_MusicWholeLoop)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // One 1024-frame block with two music loops cross-fading and 20 effects playing.
+// What the sound bank holds once every effect and every music track has played to its end: the memory figure
+// against the window's budget (goal: the bank's share small enough for 100 MiB peak with music playing).
+void BM_SoundBankBytesAfterEverythingPlayed(benchmark::State& state) {
+    double bytes = 0.0;
+    for (auto _ : state) {
+        bl::SoundBank bank;
+        bytes = 0.0;
+        for (const std::string_view name : bank.names()) {
+            const auto clip = bank.clip(name);
+            if (!clip) continue;
+            clip->renderAll();
+            bytes += static_cast<double>(clip->renderedFrames()) * clip->channels() * sizeof(float);
+        }
+    }
+    state.counters["bank_MiB"] = bytes / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_SoundBankBytesAfterEverythingPlayed)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_MixOneBlock(benchmark::State& state) {
     bl::AudioMixer mixer;
     bl::SoundBank bank;

@@ -1,7 +1,8 @@
-// One frame of a room-sized scene drawn at 1280×720 by the GL renderer: 300 shapes of every kind, an
-// interface of panels, inventory slots with 3D items and 40 text labels. Meant for Mesa's software
-// rasteriser on two threads (LP_NUM_THREADS=2, set here unless given) under SDL_VIDEODRIVER=offscreen,
-// the setting where the low graphics quality must hold 30 fps without a GPU. Reports the median frame.
+// One frame of a room-sized scene drawn at 1280×720 by the GL renderer: a backdrop canvas of 22 pictures,
+// 300 shapes of every kind, an interface of panels, inventory slots with 3D items and 40 text labels, and bloom. Meant
+// for Mesa's software rasteriser on two threads (LP_NUM_THREADS=2, set here unless given) under
+// SDL_VIDEODRIVER=offscreen, the setting where the low graphics quality must hold 30 fps without a GPU. Reports the
+// median frame.
 #include <benchmark/benchmark.h>
 
 #ifdef BL_HAVE_SDL
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shape.h"
 #include "engine/scene/Node.h"
@@ -134,6 +136,22 @@ void buildInterface(bl::Scene& scene) {
     }
 }
 
+// Behind the room, as every room has: a canvas of 22 overlapping pictures (sky, bands of distant walls).
+void buildBackdrop(bl::Scene& scene) {
+    Node* backdrop = scene.createNode("BenchBackdrop");
+    backdrop->setLayer(5);
+    auto* canvas = backdrop->addComponent<bl::Canvas>();
+    canvas->sortOrder = -10;
+    canvas->planeDistance = 400.0f;
+    for (int i = 0; i < 22; ++i) {
+        Node* band = rect(scene, backdrop, "Band" + std::to_string(i), {0.5f, 0.5f}, {0, 30.0f * (i - 11)},
+                          {1920, 1080 - 40.0f * i});
+        auto* image = band->addComponent<bl::Image>();
+        image->sprite = i % 2 ? "Gradient" : "Rounded";
+        image->color = glm::vec4(glm::vec3(paletteColor(i)) * 0.6f, 0.6f);
+    }
+}
+
 struct RenderScene {
     std::unique_ptr<bl::HeadlessRunner> runner;
     std::unique_ptr<bl::OffscreenRenderer> renderer;
@@ -150,6 +168,10 @@ struct RenderScene {
         eye->setPosition({0, 4.6f, -20});
         eye->setLocalEulerAngles({10, 0, 0});
         eye->addComponent<bl::Camera>()->orthographicSize = 5.0f;
+        auto* bloom = eye->addComponent<bl::Bloom>();
+        bloom->intensity = 1.0f;
+        bloom->threshold = 0.8f;
+        buildBackdrop(scene);
         buildRoom(scene);
         buildInterface(scene);
         runner->step();

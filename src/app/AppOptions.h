@@ -34,6 +34,8 @@ struct AppOptions {
     bool fullscreen = false;              // --fullscreen
     bool render = false;                  // --render: a script run draws its frames, so screenshots work
     std::optional<std::string> record;    // --record FILE: play writes the session as a play script
+    std::string frameTimes;               // --frame-times OUT: time every drawn frame by stage, table into OUT
+    std::optional<bool> highGraphics;     // --graphics high|low: the graphics setting to run at
 };
 
 }  // namespace bl

@@ -88,6 +88,13 @@ const std::vector<Option>& optionTable() {
         {"--window", true, [](const std::string& v, AppOptions& o) { return parseSize("--window", v, o.window); }},
         {"--fullscreen", false, [](const std::string&, AppOptions& o) { return o.fullscreen = true, std::string(); }},
         {"--render", false, [](const std::string&, AppOptions& o) { return o.render = true, std::string(); }},
+        {"--frame-times", true,
+         [](const std::string& v, AppOptions& o) { return o.frameTimes = v, nonEmpty("--frame-times", v); }},
+        {"--graphics", true,
+         [](const std::string& v, AppOptions& o) {
+             if (v != "high" && v != "low") return std::string("--graphics wants high or low, not \"") + v + "\"";
+             return o.highGraphics = v == "high", std::string();
+         }},
         {"--time", true, parseTime},
         {"--record", true, [](const std::string& v, AppOptions& o) { return o.record = v, nonEmpty("--record", v); }},
         {"--scene", true, [](const std::string& v, AppOptions& o) { return o.scene = v, nonEmpty("--scene", v); }},
@@ -165,6 +172,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, con
     if (positional.size() > expected) result.error = "unexpected argument " + positional[expected];
     if (result.ok() && result.options.record && result.options.command != AppOptions::Command::Play)
         result.error = "--record records a session played in the window: brasslock play --record FILE";
+    if (result.ok() && command == "script" && !result.options.frameTimes.empty() && !result.options.render)
+        result.error = "--frame-times times drawn frames: add --render";
     return result;
 }
 
@@ -179,6 +188,9 @@ std::string CommandLine::usage() {
            "  --record FILE    play: write the session as a play script that replays it (beside it:\n"
            "                   FILE's .args and its start record)\n"
            "  --render         script: draw the frames offscreen, so `screenshot FILE` writes PNGs\n"
+           "  --frame-times OUT  script with --render, tour: time every drawn frame stage by stage\n"
+           "                   (P50/P99 per room view, zoom or panel) into the file OUT\n"
+           "  --graphics high|low  script and tour: run at that graphics setting\n"
            "  --save-dir DIR   where the save store lives (play: the user's data folder,\n"
            "                   $XDG_DATA_HOME/brasslock or ~/.local/share/brasslock;\n"
            "                   script and tour: a new temporary folder, removed afterwards)\n"

@@ -19,6 +19,12 @@ public:
 
     // Draws the scene as it is now (the last frame of a run, so a drawing fault shows in every run).
     void render();
+    // From now on every frame the run steps is drawn as the window would (a frame the same as the last is kept) and
+    // timed stage by stage, under the place on screen.
+    void timeEveryFrame();
+    // The table of those times (see FrameTimeReport) into path, with the goal of the graphics setting in use;
+    // false with the reason when it cannot be written.
+    bool writeFrameTimes(const std::string& path, std::string& error) const;
 
 private:
     struct Drawing;  // the renderer, where the build has one

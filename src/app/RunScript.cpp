@@ -11,6 +11,7 @@
 #include "app/ScriptGivens.h"
 #include "app/fixture/FixtureSupport.h"
 #include "app/lines/GameScriptLines.h"
+#include "game/core/GameModel.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/script/PlayScript.h"
 #include "platform/headless/script/ScriptCommands.h"
@@ -64,11 +65,20 @@ int runScript(const AppOptions& options) {
         return 1;
     }
     runner.step();  // the first frame: layout, starts
+    if (options.highGraphics) GameModel::Instance().SetGraphicsState(*options.highGraphics);
+    if (rendered && !options.frameTimes.empty()) rendered->timeEveryFrame();
 
     ScriptContext context(runner, log);
     ScriptRunner scriptRunner(commands, context, std::cout, std::cerr);
     const int status = scriptRunner.run(script, options.scriptFile);
     if (rendered) rendered->render();
+    if (rendered && !options.frameTimes.empty()) {
+        std::string problem;
+        if (!rendered->writeFrameTimes(options.frameTimes, problem)) {
+            std::cerr << "brasslock: frame times not written: " << problem << "\n";
+            return status == 0 ? 2 : status;
+        }
+    }
     return status;
 }
 

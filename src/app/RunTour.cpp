@@ -1,6 +1,7 @@
 #include "app/RunTour.h"
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <system_error>
 
@@ -9,11 +10,20 @@
 #include "app/GameTour.h"
 #include "app/RunSettings.h"
 #include "app/SaveFolder.h"
+#include "game/core/GameModel.h"
 #include "game/services/StandInAnswers.h"
 #include "platform/headless/HeadlessRunner.h"
+#ifdef BL_HAVE_SDL
+#include "platform/sdl/FrameTimeReport.h"
+#endif
 #include "platform/sdl/Tour.h"
 
 namespace bl {
+
+#ifdef BL_HAVE_SDL
+// Frames timed at each stop of a timed tour: half a second of the game running on.
+constexpr int kTimedFramesPerStop = 30;
+#endif
 
 int runTour(const AppOptions& options) {
 #ifndef BL_HAVE_SDL
@@ -43,8 +53,19 @@ int runTour(const AppOptions& options) {
         return 1;
     }
     runner.step();  // the first frame: layout, starts
+    if (options.highGraphics) GameModel::Instance().SetGraphicsState(*options.highGraphics);
     GameTour tour(runner, options.assetsDir);
-    return bl::runTour(runner, options.tourFolder, tour.stops());
+    if (options.frameTimes.empty()) return bl::runTour(runner, options.tourFolder, tour.stops());
+    const bool high = GameModel::Instance().GraphicsState();
+    FrameTimeReport report(frameGoalMs(high), high ? "high" : "low");
+    const int status = bl::runTour(runner, options.tourFolder, tour.stops(), {kTimedFramesPerStop, &report});
+    std::ofstream out(options.frameTimes);
+    report.write(out);
+    if (!out.flush()) {
+        std::cerr << "brasslock: cannot write the frame times to " << options.frameTimes << "\n";
+        return 2;
+    }
+    return status;
 #endif
 }
 

@@ -23,6 +23,7 @@ void HeadlessRunner::step() {
     platform_.advance(frameSeconds);
     engine_->step(static_cast<float>(frameSeconds));
     platform_.recordingAudio().pull(frameSeconds);
+    if (frameObserver_) frameObserver_();
 }
 
 void HeadlessRunner::runFor(double seconds) {

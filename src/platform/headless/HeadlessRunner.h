@@ -32,8 +32,10 @@ public:
     double time() const { return engine_->time(); }
     glm::vec2 screenSize() const { return glm::vec2(platform_.screenSize()); }
 
-    // One frame: the clock moves on, the engine steps, the mixer is pulled for the frame's sound.
+    // One frame: the clock moves on, the engine steps, the mixer is pulled for the frame's sound, then the frame
+    // observer (if any) runs, as a window would draw.
     void step();
+    void setFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
     // As many whole frames as fit in seconds (rounded to the nearest frame).
     void runFor(double seconds);
     // Steps until done() holds (checked before each frame); false when maxSeconds passed first.
@@ -64,6 +66,7 @@ public:
 private:
     HeadlessPlatform platform_;
     std::unique_ptr<Engine> engine_;
+    std::function<void()> frameObserver_;
 };
 
 }  // namespace bl

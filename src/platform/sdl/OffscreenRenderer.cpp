@@ -33,15 +33,19 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(glm::ivec2 size, st
     return nullptr;
 }
 
-void OffscreenRenderer::render(Engine& engine) {
+bool OffscreenRenderer::render(Engine& engine, bool skipUnchanged) {
     window_->makeCurrent();
     std::string problem;
+    const glm::ivec2 before = output_->size();
     if (!output_->resize(engine.platform().screenSize(), problem)) {
         Log::error("Cannot render offscreen: " + problem);
-        return;
+        return false;
     }
-    renderer_->render(engine, output_->framebuffer(), output_->size());
+    if (output_->size() != before) renderer_->invalidate();
+    return renderer_->render(engine, output_->framebuffer(), output_->size(), skipUnchanged);
 }
+
+void OffscreenRenderer::timeStages(RenderStageTimes* into) { renderer_->timeStages(into); }
 
 void OffscreenRenderer::finish() {
     window_->makeCurrent();

@@ -17,6 +17,7 @@ class Engine;
 class GlWindow;
 class RenderTarget;
 class Renderer;
+struct RenderStageTimes;
 class SdlVideo;
 
 class OffscreenRenderer {
@@ -27,8 +28,11 @@ public:
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
-    // Draws what the engine's main camera sees now.
-    void render(Engine& engine);
+    // Draws what the engine's main camera sees now; with skipUnchanged, not when the picture would be the same as
+    // the last one. Returns whether it drew.
+    bool render(Engine& engine, bool skipUnchanged = false);
+    // Stage by stage timing of each render (see Renderer::timeStages); nullptr stops it.
+    void timeStages(RenderStageTimes* into);
     // Blocks until the picture is finished (for timing).
     void finish();
     PixelImage readPixels() const;

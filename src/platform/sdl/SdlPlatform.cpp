@@ -91,6 +91,10 @@ void SdlPlatform::pumpEvents(InputEvents& input) {
             requestQuit();
         } else if (event.type == SDL_WINDOWEVENT) {
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followWindow();
+            const auto what = event.window.event;
+            if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_EXPOSED ||
+                what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_RESTORED)
+                redrawRequested_ = true;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) translator_.releaseAll(input);
         } else {
             translator_.translate(event, input);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -60,6 +61,8 @@ public:
 
     // Saves are fsync'd and the save folder locked.
     SaveFileSystem* saveFiles() override { return &files_; }
+    // Whether the window's picture may have been lost since the last call (shown again, exposed, resized).
+    bool takeRedrawRequest() { return std::exchange(redrawRequested_, false); }
 
 private:
     void followWindow();
@@ -74,6 +77,7 @@ private:
     PosixFileSystem files_;
     std::optional<DeviceTime> gameClock_;
     double gameSeconds_ = 0.0;
+    bool redrawRequested_ = true;
 };
 
 }  // namespace bl

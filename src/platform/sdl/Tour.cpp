@@ -5,11 +5,13 @@
 
 #include "engine/core/Log.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/sdl/FrameTimeReport.h"
 #include "platform/sdl/OffscreenRenderer.h"
 
 namespace bl {
 
-int runTour(HeadlessRunner& runner, const std::string& folder, const std::vector<TourStop>& stops) {
+int runTour(HeadlessRunner& runner, const std::string& folder, const std::vector<TourStop>& stops,
+            const TourTiming& timing) {
     std::string problem;
     const auto renderer = OffscreenRenderer::create(runner.platform().screenSize(), problem);
     if (!renderer) {
@@ -21,6 +23,17 @@ int runTour(HeadlessRunner& runner, const std::string& folder, const std::vector
         if (!stop.show(runner)) {
             ++missing;
             continue;
+        }
+        if (timing.report && timing.frames > 0) {
+            RenderStageTimes times;
+            renderer->render(runner.engine());  // the stop's first picture may compile shaders or fill the atlas
+            renderer->timeStages(&times);
+            for (int frame = 0; frame < timing.frames; ++frame) {
+                runner.step();
+                renderer->render(runner.engine());
+                timing.report->add(stop.name, times);
+            }
+            renderer->timeStages(nullptr);
         }
         const std::string path = (std::filesystem::path(folder) / (stop.name + ".png")).string();
         if (renderer->capture(runner.engine(), path))

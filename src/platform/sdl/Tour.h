@@ -9,6 +9,7 @@
 
 namespace bl {
 
+class FrameTimeReport;
 class HeadlessRunner;
 
 struct TourStop {
@@ -17,8 +18,16 @@ struct TourStop {
     std::function<bool(HeadlessRunner&)> show;
 };
 
+// With frame times, each stop that showed also renders this many frames (the game running on), timed stage by
+// stage into the report under the stop's name.
+struct TourTiming {
+    int frames = 0;
+    FrameTimeReport* report = nullptr;
+};
+
 // Writes folder/<name>.png for every stop that showed. Returns 0 when every stop was written, 1 when
 // some were not, 2 when no GL could be had (with a message on stderr).
-int runTour(HeadlessRunner& runner, const std::string& folder, const std::vector<TourStop>& stops);
+int runTour(HeadlessRunner& runner, const std::string& folder, const std::vector<TourStop>& stops,
+            const TourTiming& timing = {});
 
 }  // namespace bl

@@ -2,6 +2,9 @@
 #include "platform/sdl/WindowedGame.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -22,6 +25,19 @@ namespace {
 constexpr int kSmoothEdgeSamples = 4;
 constexpr double kFixedStep = 1.0 / 60.0;  // a session's step, as long as a headless frame
 constexpr int kMostStepsPerFrame = 6;
+
+// As near the process's start as this program can see: static objects are made before main runs.
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
+
+double millisecondsSinceStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
+}
+
+std::string oneDecimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
 
 int cannotOpen(const std::string& why) {
     std::cerr << "brasslock: cannot open the game window: " << why << "\n";
@@ -72,6 +88,8 @@ int runWindowedGame(const WindowOptions& options, const std::function<bool(Engin
             if (session) platform.useGameClock(session->clockStart);
             double unstepped = 0.0;  // real time the fixed steps have not caught up with yet
             glm::ivec2 drawn = window->pixelSize();
+            bool launched = false;
+            uint64_t framesDrawn = 0, framesKept = 0;
             while (!platform.quitRequested()) {
                 const double step = pacer.beginFrame();
                 if (session && session->beforeFrame) session->beforeFrame(engine);
@@ -96,15 +114,30 @@ int runWindowedGame(const WindowOptions& options, const std::function<bool(Engin
                     unstepped = std::min(unstepped, kFixedStep);  // a stall is not made up for
                 }
                 window->makeCurrent();
-                renderer->render(engine, 0, window->pixelSize());
+                // A picture that would come out the same is not drawn again: the last one stays on screen. A
+                // screenshot reads the back buffer, so it always gets a fresh picture.
+                if (platform.takeRedrawRequest() || !screenshots.empty()) renderer->invalidate();
+                if (!renderer->render(engine, 0, window->pixelSize(), true)) {
+                    ++framesKept;
+                    pacer.endFrame(platform.targetFrameRate());
+                    continue;
+                }
+                ++framesDrawn;
                 for (const std::string& path : screenshots)
                     if (!Renderer::readPixels(0, window->pixelSize()).savePng(path, problem))
                         Log::error("Screenshot not saved: " + problem);
                 screenshots.clear();
                 window->present();
+                if (!launched) {
+                    launched = true;
+                    Log::info("Launch: the first frame is on screen " + oneDecimal(millisecondsSinceStart()) +
+                              " ms after the start");
+                }
                 pacer.endFrame(platform.targetFrameRate());
             }
             if (session && session->atEnd) session->atEnd(engine);
+            Log::info("Frames: " + std::to_string(framesDrawn) + " drawn, " + std::to_string(framesKept) +
+                      " unchanged and left on screen");
         }
         engine.audio().attach(nullptr);
     }

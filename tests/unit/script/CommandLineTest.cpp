@@ -73,6 +73,11 @@ TEST(CommandLineTest, AScriptRendersWhenAskedAndTheTourTakesItsFolder) {
     EXPECT_EQ(tour.options.command, AppOptions::Command::Tour);
     EXPECT_EQ(tour.options.tourFolder, "/tmp/pictures");
     EXPECT_EQ(tour.options.screen, glm::ivec2(640, 360));
+    const auto timed = parse({"tour", "/tmp/pictures", "--graphics", "high", "--frame-times", "/tmp/frames.txt"});
+    ASSERT_TRUE(timed.ok()) << timed.error;
+    EXPECT_EQ(timed.options.frameTimes, "/tmp/frames.txt");
+    EXPECT_EQ(timed.options.highGraphics, true);
+    EXPECT_EQ(parse({"script", "a.play", "--render", "--graphics=low"}).options.highGraphics, false);
 }
 
 TEST(CommandLineTest, HelpIsAskedForWithAFlagOrACommand) {
@@ -112,6 +117,8 @@ TEST(CommandLineTest, BadLinesAreRefusedWithWhatIsWrong) {
         {{"dance"}, "unknown command dance"},
         {{"script", "a.play", "b.play"}, "unexpected argument b.play"},
         {{"play", "now"}, "unexpected argument now"},
+        {{"--graphics", "ultra"}, "--graphics wants high or low"},
+        {{"script", "a.play", "--frame-times", "t.txt"}, "--frame-times times drawn frames: add --render"},
     };
     for (const Case& c : cases) {
         const auto result = parse(c.words);
@@ -122,8 +129,9 @@ TEST(CommandLineTest, BadLinesAreRefusedWithWhatIsWrong) {
 
 TEST(CommandLineTest, TheUsageNamesEveryOption) {
     const std::string usage = CommandLine::usage();
-    for (const char* option : {"--save-dir", "--fresh-save", "--lang", "--seed", "--assets", "--screen", "--time",
-                               "--scene", "--window", "--fullscreen", "--render", "script FILE", "tour DIR"})
+    for (const char* option :
+         {"--save-dir", "--fresh-save", "--lang", "--seed", "--assets", "--screen", "--time", "--scene", "--window",
+          "--fullscreen", "--render", "--frame-times", "--graphics", "script FILE", "tour DIR"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

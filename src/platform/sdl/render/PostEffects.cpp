@@ -80,6 +80,30 @@ void main() {
 }
 )";
 
+// The bloom alone, when no glitch moves the picture: the scene read texel for texel, without filtering.
+constexpr const char* kBloomComposite = R"(#version 300 es
+precision highp float;
+uniform sampler2D uSource;
+uniform sampler2D uBloom;
+uniform float uBloomIntensity;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    vec3 c = texelFetch(uSource, ivec2(gl_FragCoord.xy), 0).rgb + texture(uBloom, vUv).rgb * uBloomIntensity;
+    fragColor = vec4(min(c, vec3(1.0)), 1.0);
+}
+)";
+
+// The glow to be added onto the picture by blending; alpha stays as it is.
+constexpr const char* kAddBloom = R"(#version 300 es
+precision highp float;
+uniform sampler2D uSource;
+uniform float uBloomIntensity;
+in vec2 vUv;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uSource, vUv).rgb * uBloomIntensity, 0.0); }
+)";
+
 }  // namespace
 
 std::unique_ptr<PostEffects> PostEffects::create(std::string& error) {
@@ -92,14 +116,18 @@ bool PostEffects::setUp(std::string& error) {
     bright_ = ShaderProgram::build("bloom threshold", kFullScreen, kBright, error);
     if (bright_) blur_ = ShaderProgram::build("bloom blur", kFullScreen, kBlur, error);
     if (blur_) composite_ = ShaderProgram::build("image effects", kFullScreen, kComposite, error);
-    if (!composite_) return false;
-    for (const auto* program : {bright_.get(), blur_.get()}) {
+    if (composite_) bloomComposite_ = ShaderProgram::build("bloom", kFullScreen, kBloomComposite, error);
+    if (bloomComposite_) addBloom_ = ShaderProgram::build("bloom glow", kFullScreen, kAddBloom, error);
+    if (!addBloom_) return false;
+    for (const auto* program : {bright_.get(), blur_.get(), addBloom_.get()}) {
         program->use();
         glUniform1i(program->uniform("uSource"), 0);
     }
-    composite_->use();
-    glUniform1i(composite_->uniform("uSource"), 0);
-    glUniform1i(composite_->uniform("uBloom"), 1);
+    for (const auto* program : {composite_.get(), bloomComposite_.get()}) {
+        program->use();
+        glUniform1i(program->uniform("uSource"), 0);
+        glUniform1i(program->uniform("uBloom"), 1);
+    }
     glGenVertexArrays(1, &emptyVertexArray_);
     glGenTextures(1, &black_);
     glBindTexture(GL_TEXTURE_2D, black_);
@@ -109,7 +137,8 @@ bool PostEffects::setUp(std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     bloomA_ = RenderTarget::create({1, 1}, 0, false, error);
     bloomB_ = RenderTarget::create({1, 1}, 0, false, error);
-    return bloomA_ && bloomB_;
+    half_ = RenderTarget::create({1, 1}, 0, false, error);
+    return bloomA_ && bloomB_ && half_;
 }
 
 PostEffects::~PostEffects() {
@@ -147,6 +176,29 @@ void PostEffects::bloom(GLuint sceneTexture, glm::ivec2 size, const ImageEffects
     }
 }
 
+void PostEffects::addBloom(GLuint target, glm::ivec2 size, const ImageEffects& effects) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    // Each half-size texel is the mean of a 2 × 2 block, so the threshold pass's taps read the same block means
+    // they would read from the full picture.
+    std::string ignored;
+    half_->resize(glm::max(size / 2, glm::ivec2(1)), ignored);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, half_->framebuffer());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, half_->size().x, half_->size().y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindVertexArray(emptyVertexArray_);
+    bloom(half_->texture(), size, effects);
+    addBloom_->use();
+    glUniform1f(addBloom_->uniform("uBloomIntensity"), effects.bloomIntensity);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    pass(*addBloom_, target, size, bloomA_->texture());
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
 void PostEffects::apply(GLuint sceneTexture, glm::ivec2 size, const ImageEffects& effects, const GlitchFrame& glitch,
                         GLuint output) {
     glDisable(GL_DEPTH_TEST);
@@ -157,15 +209,18 @@ void PostEffects::apply(GLuint sceneTexture, glm::ivec2 size, const ImageEffects
     const bool bloomOn = effects.bloom && effects.bloomIntensity > 0.0f;
     if (bloomOn) bloom(sceneTexture, size, effects);
 
-    composite_->use();
-    glUniform1f(composite_->uniform("uBloomIntensity"), bloomOn ? effects.bloomIntensity : 0.0f);
-    glUniform1f(composite_->uniform("uTear"), glitch.tear);
-    glUniform1f(composite_->uniform("uSeed"), glitch.seed);
-    glUniform1f(composite_->uniform("uJump"), glitch.jump);
-    glUniform1f(composite_->uniform("uColorSplit"), glitch.colorSplit);
+    const ShaderProgram& program = glitch.active() ? *composite_ : *bloomComposite_;
+    program.use();
+    glUniform1f(program.uniform("uBloomIntensity"), bloomOn ? effects.bloomIntensity : 0.0f);
+    if (glitch.active()) {
+        glUniform1f(program.uniform("uTear"), glitch.tear);
+        glUniform1f(program.uniform("uSeed"), glitch.seed);
+        glUniform1f(program.uniform("uJump"), glitch.jump);
+        glUniform1f(program.uniform("uColorSplit"), glitch.colorSplit);
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, bloomOn ? bloomA_->texture() : black_);
-    pass(*composite_, output, size, sceneTexture);
+    pass(program, output, size, sceneTexture);
     glBindVertexArray(0);
 }
 

@@ -25,6 +25,9 @@ public:
     static bool wanted(const ImageEffects& effects, const GlitchFrame& glitch) {
         return (effects.bloom && effects.bloomIntensity > 0.0f) || glitch.active();
     }
+    // The bloom alone, added onto the finished picture in target (size pixels) where it lies: the picture is read
+    // at half size, and no full-size copy is made. For frames without a glitch.
+    void addBloom(GLuint target, glm::ivec2 size, const ImageEffects& effects);
     // Reads the scene picture (a texture of size pixels) and writes the processed one into output.
     void apply(GLuint sceneTexture, glm::ivec2 size, const ImageEffects& effects, const GlitchFrame& glitch,
                GLuint output);
@@ -35,8 +38,9 @@ private:
     void bloom(GLuint sceneTexture, glm::ivec2 size, const ImageEffects& effects);
     void pass(const ShaderProgram& program, GLuint target, glm::ivec2 size, GLuint texture);
 
-    std::unique_ptr<ShaderProgram> bright_, blur_, composite_;
-    std::unique_ptr<RenderTarget> bloomA_, bloomB_;
+    std::unique_ptr<ShaderProgram> bright_, blur_, composite_, bloomComposite_;
+    std::unique_ptr<RenderTarget> bloomA_, bloomB_, half_;
+    std::unique_ptr<ShaderProgram> addBloom_;
     GLuint emptyVertexArray_ = 0;
     GLuint black_ = 0;  // stands in for the bloom when it is off
 };

@@ -1,6 +1,7 @@
 #include "platform/sdl/render/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 #include "engine/ui/Canvas.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/sdl/render/FrameSignature.h"
 #include "platform/sdl/render/GlitchFrame.h"
 #include "platform/sdl/render/PostEffects.h"
 #include "platform/sdl/render/QuadRenderer.h"
@@ -27,6 +29,25 @@ namespace {
 // nearer than the one before, so it shows in front of everything drawn before it.
 constexpr float kRoomDepthNear = 0.5f;
 constexpr int kInterfaceSlices = 32;
+
+// Times the stages of one frame when asked to: waits for the GPU at each mark, so each stage's time is its own.
+class StageClock {
+public:
+    explicit StageClock(RenderStageTimes* into) : into_(into) {
+        if (into_) *into_ = {}, last_ = std::chrono::steady_clock::now();
+    }
+    void mark(double RenderStageTimes::*stage) {
+        if (!into_) return;
+        glFinish();
+        const auto now = std::chrono::steady_clock::now();
+        into_->*stage += std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+    }
+
+private:
+    RenderStageTimes* into_;
+    std::chrono::steady_clock::time_point last_;
+};
 
 }  // namespace
 
@@ -66,7 +87,8 @@ RenderTarget* Renderer::multisampledTarget(int samples, glm::ivec2 size) {
     return multisampled_.get();
 }
 
-void Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size) {
+bool Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool skipUnchanged) {
+    StageClock clock(stageTimes_);
     size = glm::max(size, glm::ivec2(1));
     const Camera* camera = Camera::main();
     if (!camera || !camera->isActiveAndEnabled()) {
@@ -74,7 +96,8 @@ void Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size) {
         glViewport(0, 0, size.x, size.y);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        return;
+        drawnSignature_.reset();
+        return true;
     }
     buildDrawList(engine.scene(), *camera, drawList_);
     const ScreenMapping mapping{drawList_.projection * drawList_.view, glm::vec2(size)};
@@ -104,26 +127,38 @@ void Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size) {
     const int firstInterfaceQuad = static_cast<int>(quadVertices_.size() / 4);
     quadVertices_.insert(quadVertices_.end(), interface_.vertices.begin(), interface_.vertices.end());
     const GlitchFrame glitch = GlitchFrame::draw(drawList_.effects, engine.visualRandom());
-    const bool post = PostEffects::wanted(drawList_.effects, glitch);
+    // Bloom without a glitch is added onto the finished picture in place; a glitch moves the picture, so it needs a
+    // copy to read from.
+    const bool multisampling = settings_.multisampling > 0 && engine.platform().smoothEdgeSamples() > 0;
+    const bool bloomInPlace =
+        !multisampling && !glitch.active() && drawList_.effects.bloom && drawList_.effects.bloomIntensity > 0.0f;
+    const bool post = PostEffects::wanted(drawList_.effects, glitch) && !bloomInPlace;
+
+    const uint64_t signature = signatureOf(framebuffer, size, glitch);
+    if (skipUnchanged && drawnSignature_ == signature) {
+        clock.mark(&RenderStageTimes::prepare);
+        if (stageTimes_) stageTimes_->drawn = false;
+        return false;
+    }
+    drawnSignature_ = signature;
+    clock.mark(&RenderStageTimes::prepare);
 
     std::string problem;
     RenderTarget* drawTarget = multisampledTarget(engine.platform().smoothEdgeSamples(), size);
     if (post || drawTarget) scene_->resize(size, problem);
     const GLuint drawInto = drawTarget ? drawTarget->framebuffer() : post ? scene_->framebuffer() : framebuffer;
 
+    quads_->upload(quadVertices_, atlas_);
+    // The backdrop canvas lies behind the room, the rest of the interface in front of it. A multisampled target
+    // cannot take a copy of the cached picture, so it draws the backdrop itself.
+    drawBackdrop(drawInto, size, firstInterfaceQuad, !drawTarget);
+    clock.mark(&RenderStageTimes::backdrop);
     glBindFramebuffer(GL_FRAMEBUFFER, drawInto);
     glViewport(0, 0, size.x, size.y);
-    const glm::vec4 background = drawList_.clearColor;
-    glClearColor(background.r, background.g, background.b, 1.0f);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_SCISSOR_TEST);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    quads_->upload(quadVertices_, atlas_);
-    // The backdrop canvas lies behind the room, the rest of the interface in front of it.
-    drawInterface(glm::vec2(size), firstInterfaceQuad, 0, interface_.backgroundRuns);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     drawScene(glm::vec2(size));
+    clock.mark(&RenderStageTimes::room);
     // Near room objects (the close-up) cover the interface up to their place in it; what follows (dialogs,
     // menus, cards) covers them.
     const size_t nearRun = std::clamp(interface_.nearObjectsRun, interface_.backgroundRuns, interface_.runs.size());
@@ -135,6 +170,7 @@ void Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     drawInterface(glm::vec2(size), firstInterfaceQuad, nearRun, interface_.runs.size());
+    clock.mark(&RenderStageTimes::interface);
 
     if (drawTarget) {
         // A multisampled resolve needs the same colour format on both sides, which the window's own
@@ -143,7 +179,94 @@ void Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size) {
         if (!post) blit(scene_->framebuffer(), framebuffer, size);
     }
     if (post) post_->apply(scene_->texture(), size, drawList_.effects, glitch, framebuffer);
+    if (bloomInPlace) post_->addBloom(framebuffer, size, drawList_.effects);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    clock.mark(&RenderStageTimes::post);
+    return true;
+}
+
+uint64_t Renderer::signatureOf(GLuint framebuffer, glm::ivec2 size, const GlitchFrame& glitch) const {
+    FrameSignature signature;
+    signature.add(framebuffer);
+    signature.add(size);
+    signature.add(drawList_.view);
+    signature.add(drawList_.projection);
+    signature.add(drawList_.clearColor);
+    signature.add(pixelsPerUnit_);
+    const ImageEffects& e = drawList_.effects;
+    for (float value : {e.bloom ? 1.0f : 0.0f, e.bloomIntensity, e.bloomThreshold}) signature.add(value);
+    // The glitch's seed is drawn every frame; it changes the picture only while the glitch has strength.
+    if (glitch.active())
+        for (float value : {glitch.tear, glitch.seed, glitch.jump, glitch.colorSplit}) signature.add(value);
+    // Field by field: the structs have padding.
+    for (const auto* shapes : {&roomShapes_, &frontShapes_, &interface_.shapes}) {
+        signature.add(shapes->size());
+        for (const ShapeDraw& shape : *shapes) {
+            signature.add(shape.kind);
+            signature.add(shape.world);
+            signature.add(shape.color);
+            signature.add(shape.unlit);
+        }
+    }
+    signature.addAll(std::span<const ScreenVertex>(quadVertices_));
+    signature.add(interface_.backgroundRuns);
+    signature.add(interface_.runs.size());
+    for (const InterfaceRun& run : interface_.runs) {
+        signature.add(run.kind);
+        signature.add(run.first);
+        signature.add(run.count);
+        signature.add(run.clipped);
+        signature.add(run.clip);
+    }
+    signature.add(atlas_.generation());
+    return signature.value();
+}
+
+void Renderer::drawBackdrop(GLuint target, glm::ivec2 size, int firstInterfaceQuad, bool cacheable) {
+    // Only screen quads are cached: 3D shapes in the backdrop would need its depth too.
+    for (size_t i = 0; i < interface_.backgroundRuns && cacheable; ++i)
+        cacheable = interface_.runs[i].kind == InterfaceRun::Kind::Quads;
+    std::string problem;
+    if (cacheable && !backdrop_) backdrop_ = RenderTarget::create(size, 0, false, problem);
+    if (cacheable && backdrop_) cacheable = backdrop_->resize(size, problem);
+    const uint64_t signature = cacheable ? backdropSignatureOf(size, firstInterfaceQuad) : 0;
+    const bool redraw = !cacheable || backdropSignature_ != signature;
+    if (redraw) {
+        glBindFramebuffer(GL_FRAMEBUFFER, cacheable ? backdrop_->framebuffer() : target);
+        glViewport(0, 0, size.x, size.y);
+        const glm::vec4 background = drawList_.clearColor;
+        glClearColor(background.r, background.g, background.b, 1.0f);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        drawInterface(glm::vec2(size), firstInterfaceQuad, 0, interface_.backgroundRuns);
+    }
+    if (!cacheable) {
+        backdropSignature_.reset();
+        return;
+    }
+    backdropSignature_ = signature;
+    glDisable(GL_SCISSOR_TEST);
+    blit(backdrop_->framebuffer(), target, size);
+}
+
+uint64_t Renderer::backdropSignatureOf(glm::ivec2 size, int firstInterfaceQuad) const {
+    FrameSignature signature;
+    signature.add(size);
+    signature.add(drawList_.clearColor);
+    size_t endQuad = static_cast<size_t>(firstInterfaceQuad);
+    for (size_t i = 0; i < interface_.backgroundRuns; ++i) {
+        const InterfaceRun& run = interface_.runs[i];
+        signature.add(run.first);
+        signature.add(run.count);
+        signature.add(run.clipped);
+        signature.add(run.clip);
+        endQuad = std::max(endQuad, static_cast<size_t>(firstInterfaceQuad + run.first + run.count));
+    }
+    const size_t begin = static_cast<size_t>(firstInterfaceQuad) * 4;
+    signature.addAll(std::span<const ScreenVertex>(quadVertices_).subspan(begin, endQuad * 4 - begin));
+    signature.add(atlas_.generation());
+    return signature.value();
 }
 
 void Renderer::drawScene(const glm::vec2& size) {

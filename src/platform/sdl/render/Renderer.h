@@ -4,7 +4,9 @@
 // 3.0 or desktop 3.3).
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 namespace bl {
 
 class Engine;
+struct GlitchFrame;
 class PostEffects;
 class QuadRenderer;
 class RenderTarget;
@@ -31,6 +34,14 @@ struct RendererSettings {
     int multisampling = 0;
 };
 
+// Where one frame's time went, in seconds: laying out the draw lists on the processor, then the GPU's work for the
+// backdrop, the room, the interface (with the close-up in front of it) and the image effects.
+struct RenderStageTimes {
+    double prepare = 0.0, backdrop = 0.0, room = 0.0, interface = 0.0, post = 0.0;
+    bool drawn = true;  // false: the frame was the same as the last and only prepared
+    double total() const { return prepare + backdrop + room + interface + post; }
+};
+
 class Renderer {
 public:
     static std::unique_ptr<Renderer> create(const RendererSettings& settings, std::string& error);
@@ -38,8 +49,13 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Draws into framebuffer (0: the window's) of size pixels.
-    void render(Engine& engine, GLuint framebuffer, glm::ivec2 size);
+    // Draws into framebuffer (0: the window's) of size pixels. With skipUnchanged, a frame drawn from exactly what
+    // the last one was drawn from into the same framebuffer is left out; returns whether it drew.
+    bool render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool skipUnchanged = false);
+    // The next render draws whatever it is given (the framebuffer's picture was lost or is wanted again).
+    void invalidate() { drawnSignature_.reset(); }
+    // While set, each render waits for the GPU after every stage and writes the stages' times there.
+    void timeStages(RenderStageTimes* into) { stageTimes_ = into; }
     // What framebuffer holds now.
     static PixelImage readPixels(GLuint framebuffer, glm::ivec2 size);
 
@@ -53,6 +69,12 @@ private:
     static void blit(GLuint from, GLuint to, glm::ivec2 size);
     // The multisampled target for this many samples (none for 0), made anew when the count changes.
     RenderTarget* multisampledTarget(int samples, glm::ivec2 size);
+    // Clears the target to the background colour with the backdrop canvas on it: from the cached picture when the
+    // backdrop has not changed, else by drawing it.
+    void drawBackdrop(GLuint target, glm::ivec2 size, int firstInterfaceQuad, bool cacheable);
+    uint64_t backdropSignatureOf(glm::ivec2 size, int firstInterfaceQuad) const;
+    // What this frame is drawn from (after the lists are built).
+    uint64_t signatureOf(GLuint framebuffer, glm::ivec2 size, const GlitchFrame& glitch) const;
 
     RendererSettings settings_;
     std::unique_ptr<ShapeRenderer> shapes_;
@@ -60,6 +82,9 @@ private:
     std::unique_ptr<PostEffects> post_;
     std::unique_ptr<RenderTarget> multisampled_, scene_;
     int multisampledSamples_ = 0;
+    // The background colour with the backdrop canvas drawn on it, redrawn only when that changes.
+    std::unique_ptr<RenderTarget> backdrop_;
+    std::optional<uint64_t> backdropSignature_;
     GlyphAtlas atlas_;
     InterfaceBuilder interfaceBuilder_{atlas_};
 
@@ -71,6 +96,8 @@ private:
     std::vector<ShapeDraw> frontShapes_;
     std::vector<ScreenVertex> quadVertices_;
     float pixelsPerUnit_ = 1.0f;
+    std::optional<uint64_t> drawnSignature_;
+    RenderStageTimes* stageTimes_ = nullptr;
 };
 
 }  // namespace bl
