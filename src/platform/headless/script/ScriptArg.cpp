@@ -1,16 +1,14 @@
 #include "platform/headless/script/ScriptArg.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "engine/core/DecimalNumber.h"
 
 namespace bl {
 namespace {
 
-bool readNumber(std::string_view word, double& value) {
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return error == std::errc() && end == word.data() + word.size() && std::isfinite(value);
-}
+bool readNumber(std::string_view word, double& value) { return readDecimal(word, value); }
 
 std::string quoted(std::string_view word) { return "\"" + std::string(word) + "\""; }
 
