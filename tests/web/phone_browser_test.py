@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The web build in a real browser at a phone's size and density, with touch: the start screen is drawn,
 a touch on it leads into the Workshop, the screwdriver is taken by touch, sound runs after that first
-touch, the consent answer and the inventory survive closing the browser. Prints the first frame's time,
+touch, Escape asks before quitting, the consent answer and the inventory survive closing the browser. Prints the first frame's time,
 the Workshop's frame time and the download's size. Usage: phone_browser_test.py SITE_FOLDER"""
 
 import gzip
@@ -141,6 +141,12 @@ def main():
         touch(browser, "ConsentAgreeButton")
         browser.wait_for("Module.ccall('bl_web_probe_card', 'string', [], []) === 'none'", 5.0,
                          "the consent form closing")
+        for kind in ("keyDown", "keyUp"):
+            browser.page("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape", windowsVirtualKeyCode=27)
+        touch(browser, "ButtonNo")  # the back key asks before quitting; "no" goes back to the game
+        browser.wait_for("!Module.ccall('bl_web_probe_where', 'string', ['string'], ['ButtonNo'])", 5.0,
+                         "the question closing")
+        print("ok: Escape is the back key")
         browser.wait_for("Module.brasslockSaves.flushes > 0 && !Module.brasslockSaves.busy", 10.0,
                          "the saves written to IndexedDB")
         browser.close()
