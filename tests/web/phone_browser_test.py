@@ -120,7 +120,8 @@ def main():
     try:
         browser = Browser(profile)
         first = open_game(browser, url)
-        print("first frame: %.0f ms after navigation" % first)
+        print("first frame: %.0f ms after navigation (the program ready to start at %.0f ms)" %
+              (first, browser.evaluate("Module.runtimeReadyMs")))
         time.sleep(1.5)  # the title fades in
         png = screenshot(browser)
         with open(os.path.join(profile, "start.png"), "wb") as file:
