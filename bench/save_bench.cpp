@@ -1,8 +1,11 @@
-// Saving a 10 KB record through the save store against a bare write, flush and rename of the same bytes.
+// Saving a 10 KB record through the save store (on the platform's durable files: fsync'd, with a backup and
+// a folder sync) against a bare write, fsync and rename of the same bytes.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +13,7 @@
 #include "engine/save/SaveRecordReader.h"
 #include "engine/save/SaveStore.h"
 #include "platform/headless/TemporaryFolder.h"
+#include "platform/posix/PosixFileSystem.h"
 
 namespace {
 
@@ -27,7 +31,8 @@ std::string tenKilobyteRecord() {
 
 void SaveStoreSave(benchmark::State& state) {
     bl::TemporaryFolder folder("bench");
-    bl::SaveStore store(folder.path());
+    bl::PosixFileSystem disk;
+    bl::SaveStore store(folder.path(), &disk);
     const std::string record = tenKilobyteRecord();
     for (auto _ : state) {
         auto status = store.save("gamemodeldata", record);
@@ -37,21 +42,21 @@ void SaveStoreSave(benchmark::State& state) {
 }
 BENCHMARK(SaveStoreSave);
 
-void BareWriteFlushRename(benchmark::State& state) {
+void BareWriteFsyncRename(benchmark::State& state) {
     bl::TemporaryFolder folder("bench");
     const std::string record = tenKilobyteRecord();
     const std::string path = folder.file("gamemodeldata.json");
     const std::string temporary = path + ".tmp";
     for (auto _ : state) {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(record.data(), static_cast<std::streamsize>(record.size()));
-        out.flush();
-        out.close();
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (::write(fd, record.data(), record.size()) != static_cast<ssize_t>(record.size()) || ::fsync(fd) != 0)
+            state.SkipWithError("write failed");
+        ::close(fd);
         std::rename(temporary.c_str(), path.c_str());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * record.size()));
 }
-BENCHMARK(BareWriteFlushRename);
+BENCHMARK(BareWriteFsyncRename);
 
 }  // namespace
 

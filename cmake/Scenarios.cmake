@@ -29,6 +29,8 @@ function(bl_add_scenario_tests prefix suites)
         string(STRIP "${script_args}" script_args)
         string(REPLACE "@TESTS@" "${tests}" script_args "${script_args}")
         string(REPLACE "@ASSETS@" "${CMAKE_CURRENT_SOURCE_DIR}/assets" script_args "${script_args}")
+        # A recorded session names its start record beside it: @HERE@ is the script's folder.
+        string(REPLACE "@HERE@" "${script_dir}" script_args "${script_args}")
         separate_arguments(script_args UNIX_COMMAND "${script_args}")
       endif()
       add_test(NAME ${prefix}.${suite}.${script_name}

@@ -32,6 +32,7 @@ struct AppOptions {
     glm::ivec2 window{1280, 720};         // --window WxH: the game window's size
     bool fullscreen = false;              // --fullscreen
     bool render = false;                  // --render: a script run draws its frames, so screenshots work
+    std::optional<std::string> record;    // --record FILE: play writes the session as a play script
 };
 
 }  // namespace bl

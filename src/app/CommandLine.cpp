@@ -81,6 +81,7 @@ const std::vector<Option>& optionTable() {
         {"--fullscreen", false, [](const std::string&, AppOptions& o) { return o.fullscreen = true, std::string(); }},
         {"--render", false, [](const std::string&, AppOptions& o) { return o.render = true, std::string(); }},
         {"--time", true, parseTime},
+        {"--record", true, [](const std::string& v, AppOptions& o) { return o.record = v, nonEmpty("--record", v); }},
         {"--scene", true, [](const std::string& v, AppOptions& o) { return o.scene = v, nonEmpty("--scene", v); }},
         {"--help", false,
          [](const std::string&, AppOptions& o) { return o.command = AppOptions::Command::Help, std::string(); }},
@@ -154,6 +155,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, con
         return result.error = "unknown command " + command, result;
     }
     if (positional.size() > expected) result.error = "unexpected argument " + positional[expected];
+    if (result.ok() && result.options.record && result.options.command != AppOptions::Command::Play)
+        result.error = "--record records a session played in the window: brasslock play --record FILE";
     return result;
 }
 
@@ -165,6 +168,8 @@ std::string CommandLine::usage() {
            "options:\n"
            "  --window WxH     the game window's size (default 1280x720)\n"
            "  --fullscreen     the game fills the screen\n"
+           "  --record FILE    play: write the session as a play script that replays it (beside it:\n"
+           "                   FILE's .args and its start record)\n"
            "  --render         script: draw the frames offscreen, so `screenshot FILE` writes PNGs\n"
            "  --save-dir DIR   where the save store lives (play: the user's data folder,\n"
            "                   $XDG_DATA_HOME/brasslock or ~/.local/share/brasslock;\n"
@@ -176,7 +181,8 @@ std::string CommandLine::usage() {
            "  --seed N         the seed of the random streams (default 1)\n"
            "  --assets DIR     the assets folder (default: the one built in)\n"
            "  --screen WxH     the virtual screen of a script or tour (default 1280x720)\n"
-           "  --time HH:MM:SS  the local time a headless run starts at (the date is 2026-01-15)\n"
+           "  --time HH:MM:SS  the local time a headless run (or a recorded play) starts at (the date\n"
+           "                   is 2026-01-15)\n"
            "  --scene PATH     the scene to load: an asset path, or a .json file (default " +
            std::string(AppOptions::gameScene) + ")\n";
 }

@@ -4,6 +4,7 @@
 
 #include "app/SceneLoader.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/GameModules.h"
 #include "game/core/GameModel.h"
@@ -14,7 +15,11 @@ namespace bl {
 void prepareGameModel(Platform& platform) {
     GameModel& model = GameModel::Instance();
     model = GameModel();
-    model.setStore(std::make_shared<SaveStoreRecordStore>(platform.dataFolder(), platform.saveFiles()));
+    auto store = std::make_shared<SaveStoreRecordStore>(platform.dataFolder(), platform.saveFiles());
+    // One game per save folder: a second one plays on without saving rather than mixing its saves in.
+    if (SaveStatus locked = store->store().lockFolder(); !locked)
+        Log::warning("The game runs without saving: " + locked.error);
+    model.setStore(std::move(store));
     model.setDeviceLanguage(platform.deviceLanguage());
     GameModel::connectWords();
 }

@@ -1,5 +1,6 @@
 // The save folder of a run: the one given with --save-dir, or a temporary one for a scripted run
-// (a script must never touch a player's saved game by accident), emptied first with --fresh-save.
+// (a script must never touch a player's saved game by accident), emptied first with --fresh-save, which
+// removes the game's own files only and refuses a folder that holds anything else.
 #pragma once
 
 #include <memory>
@@ -21,6 +22,8 @@ public:
     const std::string& path() const { return path_; }
     // Empty when the folder is usable, else why not.
     const std::string& problem() const { return problem_; }
+    // A record, its backup, a copy kept aside, a temporary file or the lock of the save folder.
+    static bool isGameFile(const std::string& name);
 
 private:
     void prepare(const std::optional<std::string>& given, bool fresh);

@@ -70,9 +70,9 @@ std::string applyGivens(const PlayScript& script, const std::string& saveFolder,
     if (std::ifstream in(file, std::ios::binary); in) {
         std::stringstream text;
         text << in.rdbuf();
-        std::string problem;
-        auto saved = GameModelData::fromJson(text.str(), &problem);
-        if (!saved) return "the prepared record " + file.string() + " cannot be read: " + problem;
+        GameModelData::ReadReport report;
+        auto saved = GameModelData::fromJson(text.str(), record, &report);
+        if (!saved) return "the prepared record " + file.string() + " cannot be read: " + report.error;
         record = std::move(*saved);
     }
     for (auto line = lines.begin(); line != firstOther; ++line)

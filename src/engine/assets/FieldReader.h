@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -80,6 +81,20 @@ public:
             known += (known.empty() ? "" : ", ") + std::string(label);
         }
         fail("field \"" + std::string(name) + "\": unknown value \"" + text + "\" (expected one of: " + known + ")");
+    }
+    // A number that must lie in [low, high]; outside, the asset fails with the field named.
+    template <class T>
+    void readInRange(std::string_view name, T& out, T low, T high) {
+        if (!has(name)) return;
+        T value = out;
+        read(name, value);
+        if (value >= low && value <= high) {
+            out = value;
+            return;
+        }
+        std::ostringstream why;
+        why << "field \"" << name << "\": " << value << " is outside " << low << " to " << high;
+        fail(why.str());
     }
     template <class T>
     void readComponents(std::string_view name, std::vector<Handle<T>>& out) {

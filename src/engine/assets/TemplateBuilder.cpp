@@ -30,6 +30,14 @@ bool toVec3(const AssetJson& value, glm::vec3& out) {
     return true;
 }
 
+// The objects of a tree, counted only up to limit + 1 (the caller needs to know no more than "too many").
+size_t countObjects(const Node& node, size_t limit) {
+    size_t count = 1;
+    for (size_t i = 0; i < node.childCount() && count <= limit; ++i)
+        count += countObjects(*node.child(i), limit - count);
+    return count;
+}
+
 const AssetJson* member(const AssetJson& object, std::string_view key) {
     auto it = object.find(key);
     return it == object.end() ? nullptr : &*it;
@@ -67,6 +75,7 @@ std::unique_ptr<Node> TemplateBuilder::createNode(const AssetJson& object, Node*
     const AssetJson* prefab = member(object, "prefab");
     if (!prefab) {
         path = parent ? parentPath + "/" + name : name;
+        if (!countIn(1, path)) return nullptr;
         return std::make_unique<Node>(name);
     }
     if (!prefab->is_string()) {
@@ -84,10 +93,19 @@ std::unique_ptr<Node> TemplateBuilder::createNode(const AssetJson& object, Node*
         problem_.report(objectLabel(path) + ": prefab " + inQuotes(prefabPath) + " " + why);
         return nullptr;
     }
+    if (!countIn(countObjects(*source, maxObjects), path.empty() ? prefabPath : path)) return nullptr;
     std::unique_ptr<Node> copy = Scene::cloneTree(*source);
     if (givenName) copy->setName(name);
     path = parent ? parentPath + "/" + copy->name() : copy->name();
     return copy;
+}
+
+bool TemplateBuilder::countIn(size_t objects, const std::string& path) {
+    objects_ += objects;
+    if (objects_ <= maxObjects) return true;
+    problem_.report(objectLabel(path) + ": the asset would hold more than " + std::to_string(maxObjects) +
+                    " objects (prefabs copied into prefabs multiply)");
+    return false;
 }
 
 void TemplateBuilder::applyPlacement(const AssetJson& object, Node& node, const std::string& path) {

@@ -20,6 +20,10 @@ public:
     // Another asset's template for a "prefab" key; nullptr with problem set when there is none.
     using PrefabLoader = std::function<std::shared_ptr<const Node>(const std::string& path, std::string& problem)>;
 
+    // An asset with more objects than this (its prefab copies included) is refused, not built: a room has
+    // a few hundred, and prefabs nested in prefabs can multiply into millions.
+    static constexpr size_t maxObjects = 50000;
+
     TemplateBuilder(std::string assetPath, PrefabLoader loadPrefab);
     ~TemplateBuilder();
 
@@ -35,6 +39,8 @@ private:
                                      std::string& path);
     void applyPlacement(const AssetJson& object, Node& node, const std::string& path);
     void addComponent(const AssetJson& record, Node& node, const std::string& path, size_t index);
+    // Adds objects to the asset's count; false (with the problem reported) beyond maxObjects.
+    bool countIn(size_t objects, const std::string& path);
     // "overrides": changes to objects inside a prefab copy, by their path below it.
     void applyOverrides(const AssetJson& overrides, Node& copy, const std::string& path);
     void overrideComponent(const AssetJson& record, Node& node, const std::string& path, size_t index);
@@ -43,6 +49,7 @@ private:
     PrefabLoader loadPrefab_;
     BuildProblem problem_;
     std::unique_ptr<Node> root_;
+    size_t objects_ = 0;
     std::vector<std::unique_ptr<JsonFieldReader>> readers_;  // alive until references are resolved
 };
 

@@ -19,6 +19,10 @@ MasterLimiter::MasterLimiter(int sampleRate)
 // one put out now: the gain reaches each peak's need exactly as the peak leaves, ramping down over the
 // window before it.
 void MasterLimiter::process(float* stereo, int frames) {
+    if (atRest(stereo, frames)) {
+        passThrough(stereo, frames);
+        return;
+    }
     const long long w = window_;
     const int queue = window_ + 1;
     auto slotOf = [w](long long frame) { return static_cast<size_t>(frame % w); };
@@ -56,6 +60,33 @@ void MasterLimiter::process(float* stereo, int frames) {
         right = delayed_[2 * out + 1] * gain_;
         ++frame_;
     }
+}
+
+// Nothing to limit in the block or in the window behind it: the gain is 1 and stays 1, and only the
+// delay applies (most blocks, so this path is kept cheap).
+bool MasterLimiter::atRest(const float* stereo, int frames) const {
+    if (gain_ < 1.0f || boxSum_ < static_cast<double>(window_) - 1e-6) return false;
+    for (int i = 0; i < 2 * frames; ++i)
+        if (stereo[i] > kCeiling || stereo[i] < -kCeiling) return false;
+    return true;
+}
+
+void MasterLimiter::passThrough(float* stereo, int frames) {
+    float* delayed = delayed_.data();
+    float* needed = needed_.data();
+    float* minimum = minimum_.data();
+    for (int i = 0; i < frames; ++i) {
+        const auto slot = static_cast<size_t>(frame_ % window_);
+        needed[slot] = 1.0f;
+        minimum[slot] = 1.0f;
+        delayed[2 * slot] = stereo[2 * i];
+        delayed[2 * slot + 1] = stereo[2 * i + 1];
+        const auto out = static_cast<size_t>((frame_ + 1) % window_);
+        stereo[2 * i] = delayed[2 * out];
+        stereo[2 * i + 1] = delayed[2 * out + 1];
+        ++frame_;
+    }
+    head_ = tail_;  // every need in the window is 1: the queue of smaller ones is empty
 }
 
 }  // namespace bl

@@ -22,6 +22,9 @@ public:
     float gain() const { return gain_; }
 
 private:
+    bool atRest(const float* stereo, int frames) const;
+    void passThrough(float* stereo, int frames);
+
     int window_;
     float releaseStep_;
     std::vector<float> delayed_;         // interleaved stereo ring of window_ frames

@@ -16,6 +16,8 @@ struct Finger {
     int tapCount = 0;
     // It went down over an interface element that blocks taps; such a finger selects nothing in 3D.
     bool startedOverInterface = false;
+    // It went down over a layer that keeps its taps (TapSwallowingLayer); its tap is reported to nobody.
+    bool startedOverSwallowingLayer = false;
     bool isDown = true;
     bool swiped = false;  // its release was a swipe
 

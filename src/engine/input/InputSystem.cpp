@@ -9,6 +9,7 @@
 #include "engine/input/Selectable.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/TapSwallowingLayer.h"
 #include "engine/ui/UiSystem.h"
 
 namespace bl {
@@ -98,6 +99,7 @@ void InputSystem::fingerDown(Scene& scene, int id, glm::vec2 pixel, double now) 
     UiSystem* ui = interfaceSystem();
     Node* element = ui ? ui->raycast(scene, pixel) : nullptr;
     finger.startedOverInterface = element != nullptr;
+    finger.startedOverSwallowingLayer = TapSwallowingLayer::holds(element);
 
     // A touch on the interface selects nothing behind it; selections kept after their finger went up
     // give way to the new touch.
@@ -138,7 +140,9 @@ void InputSystem::fingerUp(Scene& scene, int id, glm::vec2 pixel, double now) {
 
     const ReleaseGesture gesture = classifyRelease(finger, now, screenSize(), thresholds);
     finger.swiped = gesture.swipe;
-    if (gesture.tap) {
+    if (gesture.tap && (finger.startedOverSwallowingLayer || TapSwallowingLayer::holds(element))) {
+        lastTap_.valid = false;  // the layer's own tap: the scene hears nothing of it
+    } else if (gesture.tap) {
         finger.tapCount = countTap(finger, now);
         report("finger tap", onFingerTap, finger);
     } else {

@@ -4,7 +4,8 @@
 //
 // At a release the reports come in this order: tap, swipe (left/right and four-way), "released over" the
 // selectable under the release point (never after a swipe, nor for a finger that started over the
-// interface or ends over it), deselect-on-release, finger up.
+// interface or ends over it), deselect-on-release, finger up. A tap that starts or ends over a layer that
+// keeps its taps (a menu, an advertisement card: TapSwallowingLayer) is reported to no tap listener.
 #pragma once
 
 #include <array>
@@ -16,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/input/Finger.h"
 #include "engine/input/Gestures.h"
+#include "engine/input/InputEvents.h"
 #include "engine/input/Key.h"
 
 namespace bl {
@@ -23,14 +25,14 @@ namespace bl {
 class Scene;
 class Selectable;
 
-class InputSystem {
+class InputSystem : public InputEvents {
 public:
     // --- filled by the platform (pixels: origin bottom left, y up)
-    void pointerDown(int fingerId, glm::vec2 pixel);
-    void pointerMove(int fingerId, glm::vec2 pixel);
-    void pointerUp(int fingerId, glm::vec2 pixel);
-    void keyDown(Key key);
-    void keyUp(Key key);
+    void pointerDown(int fingerId, glm::vec2 pixel) override;
+    void pointerMove(int fingerId, glm::vec2 pixel) override;
+    void pointerUp(int fingerId, glm::vec2 pixel) override;
+    void keyDown(Key key) override;
+    void keyUp(Key key) override;
 
     // Turns the events queued since the last frame into finger, gesture and selectable reports.
     void dispatch(Scene& scene, double now);

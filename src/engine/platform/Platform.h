@@ -34,6 +34,9 @@ public:
 
     // The sound output, or nullptr when none could be opened (the game then runs silently).
     virtual AudioDevice* audioDevice() { return nullptr; }
+    // A person plays (a window or a page), so work worth doing ahead of need is done ahead (headless
+    // runs do it when it is needed).
+    virtual bool hasPlayer() const { return false; }
 
     virtual void setTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
     int targetFrameRate() const { return targetFrameRate_; }

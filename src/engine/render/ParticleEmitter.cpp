@@ -22,17 +22,17 @@ void ParticleEmitter::readFields(FieldReader& reader) {
     reader.read("enabled", enabled_);
     reader.read("playOnAwake", playOnAwake);
     reader.read("looping", looping);
-    reader.read("duration", duration);
+    reader.readInRange("duration", duration, 0.0f, maxSeconds);
     reader.read("emission", emission);
-    reader.read("rate", rate);
-    reader.read("burst", burst);
-    reader.read("startSpeed", startSpeed);
-    reader.read("spreadAngle", spreadAngle);
-    reader.read("lifetime", lifetime);
+    reader.readInRange("rate", rate, 0.0f, maxRate);
+    reader.readInRange("burst", burst, 0, maxParticlesCap);
+    reader.readInRange("startSpeed", startSpeed, -maxSpeed, maxSpeed);
+    reader.readInRange("spreadAngle", spreadAngle, 0.0f, 180.0f);
+    reader.readInRange("lifetime", lifetime, 0.0f, maxSeconds);
     reader.read("color", color);
-    reader.read("size", size);
-    reader.read("forceZ", forceZ);
-    reader.read("maxParticles", maxParticles);
+    reader.readInRange("size", size, 0.0f, maxSize);
+    reader.readInRange("forceZ", forceZ, -maxSpeed, maxSpeed);
+    reader.readInRange("maxParticles", maxParticles, 0, maxParticlesCap);
 }
 
 void ParticleEmitter::play() {
@@ -63,7 +63,8 @@ void ParticleEmitter::simulate(float deltaTime) {
 
     if (!run_.playing) return;
     if (isEmitting()) {
-        run_.emitDebt += rate * deltaTime;
+        // Never more owed than the system can hold, however long the frame was.
+        run_.emitDebt = std::min(run_.emitDebt + rate * deltaTime, static_cast<float>(maxParticles));
         const int due = static_cast<int>(run_.emitDebt);
         run_.emitDebt -= static_cast<float>(due);
         emit(due);

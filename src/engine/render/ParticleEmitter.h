@@ -25,6 +25,12 @@ struct Particle {
 class ParticleEmitter : public Cloneable<ParticleEmitter, Behaviour> {
 public:
     std::string_view typeName() const override { return "ParticleSystem"; }
+    // Fields out of these ranges fail the asset: a system is small and short-lived by design.
+    static constexpr int maxParticlesCap = 10000;
+    static constexpr float maxRate = 10000.0f;
+    static constexpr float maxSeconds = 3600.0f;
+    static constexpr float maxSpeed = 1000.0f;
+    static constexpr float maxSize = 100.0f;
     void readFields(FieldReader& reader);
 
     bool playOnAwake = true;  // starts whenever its node becomes active

@@ -1,6 +1,7 @@
 #include "engine/save/DiskFileSystem.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -45,12 +46,12 @@ FileRead DiskFileSystem::read(const std::string& path, size_t maxBytes) const {
 
 SaveStatus DiskFileSystem::write(const std::string& path, std::string_view bytes) {
     errno = 0;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::FILE* out = std::fopen(path.c_str(), "wbx");
     if (!out) return SaveStatus::failure("cannot create " + path + ": " + lastSystemError());
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    out.close();
-    if (out.fail()) return SaveStatus::failure("cannot write " + path + ": " + lastSystemError());
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    const bool flushed = std::fflush(out) == 0;
+    const bool closed = std::fclose(out) == 0;
+    if (!written || !flushed || !closed) return SaveStatus::failure("cannot write " + path + ": " + lastSystemError());
     return SaveStatus::success();
 }
 
@@ -72,6 +73,14 @@ SaveStatus DiskFileSystem::makeFolder(const std::string& path) {
     fs::create_directories(path, error);
     if (error) return SaveStatus::failure("cannot create the folder " + path + ": " + error.message());
     return SaveStatus::success();
+}
+
+std::vector<std::string> DiskFileSystem::list(const std::string& folder) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        names.push_back(it->path().filename().string());
+    return names;
 }
 
 }  // namespace bl

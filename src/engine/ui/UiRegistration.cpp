@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TapSwallowingLayer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -59,6 +60,7 @@ void registerUiComponents() {
     registry.add<CanvasGroup>();
     registry.add<VerticalLayoutGroup>();
     registry.add<ContentSizeFitter>();
+    registry.add<TapSwallowingLayer>();
     registerUiMethods();
 }
 

@@ -4,8 +4,10 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/FieldReader.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Decibels.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/audio/SoundBank.h"
@@ -32,6 +34,12 @@ constexpr float kCrossFadeSeconds = 5.0f;
 constexpr float kMainThemeSeconds = 55.0f;
 constexpr int kAmbienceMinSeconds = 200;
 constexpr int kAmbienceMaxSeconds = 319;
+// Work done ahead of need, a slice at a time between frames: the next track's start (so it sounds from
+// the first moment of its cross-fade) and every effect not rendered yet (so no first use waits).
+constexpr float kPrepareInterval = 1.0f / 30.0f;
+constexpr int64_t kPrepareSliceFrames = 4096;
+constexpr double kTrackReadySeconds = 2.0;
+constexpr float kPrepareTrackAhead = 8.0f;  // s before a switch
 
 float levelFor(bool settingOn, bool firstStart) { return settingOn && !firstStart ? kFullLevel : kSilentDecibels; }
 
@@ -98,6 +106,25 @@ void AudioManager::Start() {
             if (self) self->PlayMusic(AudioList::MainAmbience);
         },
         audioContainer());
+    upcomingMusic_ = AudioList::MainAmbience;
+    Engine::current().tweens().repeatingCall(
+        kPrepareInterval,
+        [self] {
+            if (self) self->prepareAhead();
+        },
+        audioContainer());
+}
+
+void AudioManager::prepareAhead() {
+    if (upcomingMusic_) {
+        const Sound* sound = findSound(audioName(*upcomingMusic_));
+        const std::shared_ptr<const AudioClip> clip = sound && sound->source ? sound->source->clip() : nullptr;
+        const auto ready = static_cast<int64_t>(kTrackReadySeconds * AudioClip::kSampleRate);
+        if (!clip || clip->renderSome(ready, kPrepareSliceFrames) >= std::min(ready, clip->frames()))
+            upcomingMusic_.reset();
+        return;
+    }
+    if (Engine::current().platform().hasPlayer()) SoundBank::shared().prepareNextEffect();
 }
 
 void AudioManager::OnDestroy() {
@@ -160,12 +187,24 @@ void AudioManager::PlayMusic(AudioList soundEnum) {
             if (self) self->PlayMusic(next);
         };
     };
-    if (soundEnum == AudioList::MainTheme)
+    if (prepareId_ != 0) tweens.kill(prepareId_);
+    prepareId_ = 0;
+    auto prepareBefore = [this, &tweens, self](AudioList next, float seconds) {
+        prepareId_ = tweens.delayedCall(
+            std::max(0.0f, seconds - kPrepareTrackAhead),
+            [self, next] {
+                if (self) self->upcomingMusic_ = next;
+            },
+            audioContainer());
+    };
+    if (soundEnum == AudioList::MainTheme) {
         musicswitchId_ = tweens.delayedCall(kMainThemeSeconds, switchTo(AudioList::MainAmbience), audioContainer());
-    else if (soundEnum == AudioList::MainAmbience) {
+        prepareBefore(AudioList::MainAmbience, kMainThemeSeconds);
+    } else if (soundEnum == AudioList::MainAmbience) {
         const int seconds = Engine::current().logicRandom().range(kAmbienceMinSeconds, kAmbienceMaxSeconds + 1);
         musicswitchId_ =
             tweens.delayedCall(static_cast<float>(seconds), switchTo(AudioList::MainTheme), audioContainer());
+        prepareBefore(AudioList::MainTheme, static_cast<float>(seconds));
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,8 @@ protected:
 
 private:
     void changeMusic(Sound* sound);
+    // One slice of the work done ahead of need (see kPrepareInterval).
+    void prepareAhead();
     void createSources();
     AudioMixer& mixer() const;
 
@@ -69,6 +72,8 @@ private:
     std::map<std::string, int, std::less<>> orderedSoundList_;
     int currentMusic_ = -1;
     TweenId musicswitchId_ = 0;
+    TweenId prepareId_ = 0;                   // when the next track's start begins to be rendered
+    std::optional<AudioList> upcomingMusic_;  // the track whose start is being rendered ahead
     bool listening_ = false;
 };
 

@@ -87,6 +87,24 @@ const Instrument kLead{.layers = {{.wave = Saw,
                                    .lowPass = 2500}},
                        .legato = 0.9f};
 
+constexpr std::string_view kKickPattern = "x . . . x . . . x . . . x . . .";
+constexpr std::string_view kSnarePattern = ". . . . x . . . . . . . x . . .";
+constexpr std::string_view kArpPattern =
+    "A4 C5 E5 C5 A4 C5 E5 C5 A4 C5 E5 C5 A4 C5 E5 C5 | A4 C5 E5 C5 A4 C5 E5 C5 A4 C5 E5 C5 A4 C5 E5 C5 | "
+    "F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 | F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 | "
+    "C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 | C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 | "
+    "G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 | G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 | "
+    "F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 | F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 | "
+    "G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 | G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 | "
+    "C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 | C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 | "
+    "E4 G#4 B4 G#4 E4 G#4 B4 G#4 E4 G#4 B4 G#4 E4 G#4 B4 G#4 | "
+    "E4 G#4 B4 G#4 E4 G#4 B4 G#4 E4 G#4 B4 G#4 E4 G#4 B4 G#4";
+constexpr std::string_view kLeadPattern =
+    "A5 - - - E5 - A5 - | C6 - B5 - A5 - E5 - | F5 - - - A5 - C6 - | A5 - G5 - F5 - E5 - | "
+    "E5 - G5 - C6 - - - | D6 - C6 - G5 - E5 - | D5 - G5 - B5 - D6 - | B5 - - - A5 - G5 - | "
+    "A5 - - - C6 - A5 - | F5 - G5 - A5 - C6 - | B5 - - - D6 - B5 - | G5 - A5 - B5 - D6 - | "
+    "E6 - - - D6 - C6 - | G5 - - - E5 - G5 - | G#5 - - - B5 - E6 - | D6 - - - B5 - G#5 -";
+
 }  // namespace
 
 const MusicTrack& endSynthThemeTrack() {
@@ -95,7 +113,7 @@ const MusicTrack& endSynthThemeTrack() {
         .beatsPerMinute = 120,
         .stepsPerBeat = 4,
         .beatsPerBar = 4,
-        .bars = 16,
+        .bars = 32,
         .volume = 0.8f,
         .effects = {.delayTime = 0.375f,
                     .delayFeedback = 0.3f,
@@ -104,8 +122,12 @@ const MusicTrack& endSynthThemeTrack() {
                     .reverbMix = 0.2f,
                     .reverbSize = 0.5f},
         .parts = {
-            {.instrument = &kKick, .pattern = "x . . . x . . . x . . . x . . ."},
-            {.instrument = &kSnare, .pattern = ". . . . x . . . . . . . x . . ."},
+            // The second pass rests the drums and the arpeggio for a breakdown (bars 24–27) and lifts the
+            // lead an octave, so the titles do not sit on one flat loop.
+            {.instrument = &kKick, .pattern = kKickPattern, .bars = 24},
+            {.instrument = &kKick, .pattern = kKickPattern, .firstBar = 28},
+            {.instrument = &kSnare, .pattern = kSnarePattern, .bars = 24},
+            {.instrument = &kSnare, .pattern = kSnarePattern, .firstBar = 28},
             {.instrument = &kHat, .pattern = "x~ x~ x x~ x~ x~ x x~ x~ x~ x x~ x~ x~ x x~"},
             {.instrument = &kBass,
              .pattern = "A2 . A3 . A2 . A3 . A2 . A3 . A2 . A3 . | A2 . A3 . A2 . A3 . A2 . A3 . A2 . G2 . | "
@@ -116,29 +138,15 @@ const MusicTrack& endSynthThemeTrack() {
                         "G2 . G3 . G2 . G3 . G2 . G3 . G2 . G3 . | G2 . G3 . G2 . G3 . G2 . G3 . G2 . G3 . | "
                         "C3 . C4 . C3 . C4 . C3 . C4 . C3 . C4 . | C3 . C4 . C3 . C4 . C3 . C4 . C3 . C4 . | "
                         "E2 . E3 . E2 . E3 . E2 . E3 . E2 . E3 . | E2 . E3 . E2 . E3 . E2 . E3 . E2 . E3 ."},
-            {.instrument = &kArp,
-             .pattern =
-                 "A4 C5 E5 C5 A4 C5 E5 C5 A4 C5 E5 C5 A4 C5 E5 C5 | A4 C5 E5 C5 A4 C5 E5 C5 A4 C5 E5 C5 A4 C5 E5 C5 | "
-                 "F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 | F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 | "
-                 "C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 | C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 | "
-                 "G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 | G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 | "
-                 "F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 | F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 F4 A4 C5 A4 | "
-                 "G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 | G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 G4 B4 D5 B4 | "
-                 "C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 | C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 C5 E5 G5 E5 | "
-                 "E4 G#4 B4 G#4 E4 G#4 B4 G#4 E4 G#4 B4 G#4 E4 G#4 B4 G#4 | "
-                 "E4 G#4 B4 G#4 E4 G#4 B4 G#4 E4 G#4 B4 G#4 E4 G#4 B4 G#4"},
+            {.instrument = &kArp, .pattern = kArpPattern, .bars = 24},
+            {.instrument = &kArp, .pattern = kArpPattern, .firstBar = 28},
             {.instrument = &kPad,
              .pattern =
                  "A3+C4+E4 - - - - - - - | F3+A3+C4 - - - - - - - | C4+E4+G4 - - - - - - - | G3+B3+D4 - - - - - - - | "
                  "F3+A3+C4 - - - - - - - | G3+B3+D4 - - - - - - - | C4+E4+G4 - - - - - - - | E3+G#3+B3 - - - - - - -",
              .stepsPerBeat = 1},
-            {.instrument = &kLead,
-             .pattern = "A5 - - - E5 - A5 - | C6 - B5 - A5 - E5 - | F5 - - - A5 - C6 - | A5 - G5 - F5 - E5 - | "
-                        "E5 - G5 - C6 - - - | D6 - C6 - G5 - E5 - | D5 - G5 - B5 - D6 - | B5 - - - A5 - G5 - | "
-                        "A5 - - - C6 - A5 - | F5 - G5 - A5 - C6 - | B5 - - - D6 - B5 - | G5 - A5 - B5 - D6 - | "
-                        "E6 - - - D6 - C6 - | G5 - - - E5 - G5 - | G#5 - - - B5 - E6 - | D6 - - - B5 - G#5 -",
-             .stepsPerBeat = 2,
-             .transpose = -12},
+            {.instrument = &kLead, .pattern = kLeadPattern, .stepsPerBeat = 2, .transpose = -12, .bars = 16},
+            {.instrument = &kLead, .pattern = kLeadPattern, .gain = 0.7f, .stepsPerBeat = 2, .firstBar = 16},
         }};
     return track;
 }

@@ -1,5 +1,7 @@
 // "MainAmbience": the calm ambient loop heard most of the game. Slow pad chords in D minor over a deep
-// bass, sparse bell notes echoing between the speakers, and soft breaths of air. 40 s.
+// bass, sparse bell notes echoing between the speakers, and soft breaths of air. 80 s: the second half
+// varies the first (the bells answer a fifth higher and sparser, the bass rests, a high pad shimmers), so a
+// long stay does not drone.
 #include "game/audio/SoundRecipe.h"
 
 namespace bl {
@@ -45,7 +47,7 @@ const MusicTrack& mainAmbienceTrack() {
         .beatsPerMinute = 60,
         .stepsPerBeat = 2,
         .beatsPerBar = 4,
-        .bars = 10,
+        .bars = 20,
         .volume = 0.8f,
         .effects = {.delayTime = 0.75f,
                     .delayFeedback = 0.35f,
@@ -62,11 +64,28 @@ const MusicTrack& mainAmbienceTrack() {
              .stepsPerBeat = 1},
             {.instrument = &kSubBass,
              .pattern = "D2 - - - - - - - | Bb1 - - - - - - - | F2 - - - - - - - | G1 - - - - - - - | A1 - - - - - - -",
-             .stepsPerBeat = 1},
+             .stepsPerBeat = 1,
+             .bars = 14},
             {.instrument = &kBell,
              .pattern = "A4 . . . D5 . . . | . . C5 . . . A4 . | F4 . . . A4 . . . | . . D5 . . . . . | "
                         "C5 . . . E5 . . . | . . G4 . . . A4 . | Bb4 . . . D5 . . . | . . F5 . . . D5 . | "
-                        "E4 . . . A4 . . . | . . G4 . . . C#5 ."},
+                        "E4 . . . A4 . . . | . . G4 . . . C#5 .",
+             .bars = 10},
+            {.instrument = &kBell,
+             .pattern = ". . . . A4 . . . | . . . . . . C5 . | . . D5 . . . . . | . . . . . . A4 . | "
+                        ". . . . G4 . . . | . . . . . . . . | . . F4 . . . . . | . . . . E4 . . . | "
+                        ". . . . A4 . . . | . . . . . . . .",
+             .gain = 0.8f,
+             .transpose = 7,
+             .firstBar = 10},
+            {.instrument = &kPad,
+             .pattern = "A4+D5 - - - - - - - | - - - - - - - - | C5+F5 - - - - - - - | - - - - - - - - | "
+                        "E4+A4 - - - - - - - | - - - - - - - - | D5+F5 - - - - - - - | - - - - - - - - | "
+                        "C#5+E5 - - - - - - - | - - - - - - - -",
+             .gain = 0.35f,
+             .stepsPerBeat = 1,
+             .firstBar = 12,
+             .bars = 6},
             {.instrument = &kBreath, .pattern = "x - - - - - . .", .stepsPerBeat = 1},
         }};
     return track;

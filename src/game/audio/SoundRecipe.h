@@ -49,6 +49,9 @@ struct MusicPart {
     float gain = 1.0f;
     int stepsPerBeat = 0;  // 0: the track's
     int transpose = 0;
+    // The bars the part plays in (a section of the loop): from firstBar, for `bars` bars (0: to the end).
+    int firstBar = 0;
+    int bars = 0;
 };
 
 struct MusicTrack {
@@ -62,7 +65,8 @@ struct MusicTrack {
     std::vector<MusicPart> parts{};
 
     double beatSeconds() const { return 60.0 / beatsPerMinute; }
-    double lengthSeconds() const { return beatSeconds() * beatsPerBar * bars; }
+    double barSeconds() const { return beatSeconds() * beatsPerBar; }
+    double lengthSeconds() const { return barSeconds() * bars; }
 };
 
 // The tables (one file per family of sounds).

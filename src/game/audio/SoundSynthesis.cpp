@@ -46,8 +46,11 @@ std::vector<Note> trackNotes(const MusicTrack& track, std::vector<std::string>* 
     for (const auto& part : track.parts) {
         const int stepsPerBeat = part.stepsPerBeat > 0 ? part.stepsPerBeat : track.stepsPerBeat;
         NotePattern pattern = parsed(audioName(track.id), part.pattern, problems);
-        synth::playPattern(pattern, *part.instrument, track.beatSeconds() / stepsPerBeat, 0.0, track.lengthSeconds(),
-                           part.gain, part.transpose, notes);
+        const double start = part.firstBar * track.barSeconds();
+        const double end = part.bars > 0 ? std::min(track.lengthSeconds(), start + part.bars * track.barSeconds())
+                                         : track.lengthSeconds();
+        synth::playPattern(pattern, *part.instrument, track.beatSeconds() / stepsPerBeat, start, end, part.gain,
+                           part.transpose, notes);
     }
     return notes;
 }

@@ -154,9 +154,9 @@ void GameModel::SetHintHidenState(std::string_view name, bool state) {
 }
 
 bool GameModel::SaveGameData() {
-    std::string error;
+    std::string error = "no save store";
     if (!store_ || !store_->save(SAVE_KEY, GameData.toJson(), error)) {
-        Log::warning("Save game data fail!");
+        Log::warning("Save game data fail! " + (store_ ? store_->where(SAVE_KEY) + ": " : "") + error);
         return false;
     }
     return true;
@@ -164,16 +164,27 @@ bool GameModel::SaveGameData() {
 
 bool GameModel::LoadGameData() {
     if (!store_ || !store_->hasKey(SAVE_KEY)) return false;
+    const GameModelData defaults = NewGameData(deviceLanguage_);
     std::string text, error;
+    GameModelData::ReadReport report;
+    std::optional<GameModelData> record;
     if (!store_->load(SAVE_KEY, text, error)) {
-        Log::warning("Load game data fail!");
-        return false;
-    }
-    std::optional<GameModelData> record = GameModelData::fromJson(text, &error);
-    if (!record) {
+        Log::warning("Load game data fail! " + store_->where(SAVE_KEY) + ": " + error);
+    } else if (!(record = GameModelData::fromJson(text, defaults, &report))) {
         store_->keepAside(SAVE_KEY);
-        Log::warning("Load game data fail!");
-        return false;
+        Log::warning("Load game data fail! " + store_->where(SAVE_KEY) + ": " + report.error + "; it is kept aside");
+    }
+    if (!record) {
+        // The record before the last save, when the store keeps one.
+        report = {};
+        if (!store_->loadBackup(SAVE_KEY, text, error) || !(record = GameModelData::fromJson(text, defaults, &report)))
+            return false;
+        Log::warning("Loaded the backup of the game data instead");
+    }
+    if (!report.corrections.empty()) {
+        std::string what;
+        for (const std::string& c : report.corrections) what += (what.empty() ? "" : ", ") + c;
+        Log::warning("Game data corrected while loading: " + what);
     }
     GameData = std::move(*record);
     return true;

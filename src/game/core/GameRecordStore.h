@@ -17,6 +17,13 @@ public:
     // Moves a record that was read but is not a valid record out of the way, kept for the player,
     // so the next save does not destroy it.
     virtual void keepAside(const std::string& key) = 0;
+    // The record kept before the last save of key (the store's backup); false when there is none.
+    virtual bool loadBackup(const std::string& key, std::string& text, std::string& error) {
+        error = "no backup";
+        return false;
+    }
+    // Where the record of key lives, for messages (a path).
+    virtual std::string where(const std::string& key) const { return key; }
 };
 
 }  // namespace bl

@@ -20,6 +20,13 @@ bool SaveStoreRecordStore::load(const std::string& key, std::string& text, std::
     return error.empty();
 }
 
+bool SaveStoreRecordStore::loadBackup(const std::string& key, std::string& text, std::string& error) {
+    LoadResult result = store_.loadBackup(key);
+    text = std::move(result.record);
+    error = std::move(result.error);
+    return error.empty();
+}
+
 void SaveStoreRecordStore::keepAside(const std::string& key) { store_.keepAside(key); }
 
 }  // namespace bl

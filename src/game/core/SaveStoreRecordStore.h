@@ -21,6 +21,8 @@ public:
     bool save(const std::string& key, const std::string& text, std::string& error) override;
     bool load(const std::string& key, std::string& text, std::string& error) override;
     void keepAside(const std::string& key) override;
+    bool loadBackup(const std::string& key, std::string& text, std::string& error) override;
+    std::string where(const std::string& key) const override { return store_.pathOf(key); }
 
     SaveStore& store() { return store_; }
 

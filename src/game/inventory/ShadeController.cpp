@@ -107,12 +107,15 @@ void ShadeController::SetItem(Node* target, glm::vec3 lookAt, const std::string&
 }
 
 void ShadeController::ReturnItem() {
-    if (GameState::CurrentState() != GameStates::ShadeState) return;
+    // A second return while one is under way would pop the state stack twice.
+    if (GameState::CurrentState() != GameStates::ShadeState || returning_) return;
+    returning_ = true;
     if (auto* rotator = node()->getComponent<CloseUpRotator>()) rotator->ExitRotation();
 
     Handle<ShadeController> self(this);
     auto finish = [self] {
         if (!self) return;
+        self->returning_ = false;
         if (self->Content) self->Content->setActive(false);
         GameState::BackState();
     };

@@ -33,6 +33,7 @@ public:
 
     // Shows target close up; viewName "" puts the object's own name on the plate.
     void SetItem(Node* target, glm::vec3 lookAt, const std::string& viewName);
+    // Ignored outside ShadeState and while a return is still under way.
     void ReturnItem();
     void TapOnObject();
 
@@ -60,6 +61,7 @@ protected:
 private:
     uint64_t rotateCompleteListener_ = 0;
     uint64_t tapListener_ = 0;
+    bool returning_ = false;  // between ReturnItem and the end of its flight back
 };
 
 }  // namespace bl

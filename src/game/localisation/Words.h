@@ -56,6 +56,9 @@ public:
     inline static const WordArray& closeGameWords = named("closeGameWords");
     inline static const WordArray& fullInventoryWords = named("fullInventoryWords");
     inline static const WordArray& restartGameQuestion = named("restartGameQuestion");
+    inline static const WordArray& bugReportWords = named("bugReportWords");
+    inline static const WordArray& bugReportSavedWords = named("bugReportSavedWords");
+    inline static const WordArray& bugReportUnavailableWords = named("bugReportUnavailableWords");
     inline static const WordArray& doorIsLockedWords = named("doorIsLockedWords");
     inline static const WordArray& needKeyToDoorWords = named("needKeyToDoorWords");
     inline static const WordArray& wrongItemWords = named("wrongItemWords");

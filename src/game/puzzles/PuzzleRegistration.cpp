@@ -22,6 +22,8 @@
 #include "game/puzzles/ABookPuzzleLogic.h"
 #include "game/puzzles/AFurniturePuzzleLogic.h"
 #include "game/puzzles/SBoxesPuzzleLogic.h"
+#include "game/puzzles/GKeyPuzzleLogic.h"
+#include "game/puzzles/R637RemoteControlPuzzleLogic.h"
 #include "game/puzzles/WLiftToolAdsLogic.h"
 
 namespace bl {
@@ -62,6 +64,10 @@ void registerPuzzleComponents() {
     registry.add<PLiftSettingsPuzzleLogic>();
     registry.add<PPolybiusGameButtons>();
     registry.add<PPolybiusGameLogic>();
+    ComponentRegistry::instance().add<WLiftToolAdsLogic>();
+    ComponentRegistry::instance().add<GKeyPuzzleLogic>();
+    registry.add<R637RemoteControlPuzzleLogic>();
+    registry.add<R637RemoteControlButton>();
 }
 
 }  // namespace bl

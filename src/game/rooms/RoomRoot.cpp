@@ -292,21 +292,21 @@ void RoomRoot::AnswerLockedDoor(Node* door, std::string_view unlockTrigger) {
     PlaySound(AudioList::ErrorBeep);
 }
 
-void RoomRoot::GoThroughDoor(Node* door, std::string_view toRoom, std::string_view unlockTrigger,
+bool RoomRoot::GoThroughDoor(Node* door, std::string_view toRoom, std::string_view unlockTrigger,
                              std::string_view doorAnimation) {
-    if (!door) return;
+    if (!door) return false;
     RoomViewController* view = RoomViewController::Instance();
     if (!unlockTrigger.empty() && !getLogicVar(unlockTrigger)) {
         AnswerLockedDoor(door, unlockTrigger);
-        return;
+        return false;
     }
     if (!view || !view->CanEnterRoom(toRoom)) {
         AnswerLockedDoor(door, "");
-        return;
+        return false;
     }
     if (!doorAnimation.empty()) PlayAnimation(doorAnimation, false);
     const RoomProperties* properties = door->getComponent<RoomProperties>();
-    view->ChangeRoom(toRoom, properties ? std::string_view(properties->Side) : RoomProperties::STATE_CENTRAL);
+    return view->ChangeRoom(toRoom, properties ? std::string_view(properties->Side) : RoomProperties::STATE_CENTRAL);
 }
 
 // --- the close-up, questions, advertisements, delays
@@ -324,6 +324,17 @@ void RoomRoot::RequestInterstitial(float delay) {
     After(delay, [] {
         if (ServiceScript* services = ServiceScript::Instance()) services->ShowInterstitialAd();
     });
+}
+
+void RoomRoot::RequestInterstitialAfterLeaving(float delay) {
+    ServiceScript* services = ServiceScript::Instance();
+    if (!services) return;
+    tweens().delayedCall(
+        delay,
+        [] {
+            if (ServiceScript* s = ServiceScript::Instance()) s->ShowInterstitialAd();
+        },
+        services->node());
 }
 
 void RoomRoot::After(float seconds, std::function<void()> call) {

@@ -106,8 +106,9 @@ public:
     // is over. The wait belongs to the place, so a second tap meanwhile is ignored.
     void TurnThenZoom(Node* place, bool turnFirst, TurnDirection direction, std::function<void(Node*)> zoom);
     // Through a door: locked while unlockTrigger ("" for none) is false, and a room whose asset cannot be
-    // loaded answers like a locked door, so the player never leaves into nothing.
-    void GoThroughDoor(Node* door, std::string_view toRoom, std::string_view unlockTrigger,
+    // loaded answers like a locked door, so the player never leaves into nothing. True when the room
+    // change began (a zoomed view, like a locked door, keeps the player in the room).
+    bool GoThroughDoor(Node* door, std::string_view toRoom, std::string_view unlockTrigger,
                        std::string_view doorAnimation);
     // The locked-door answer: the shared text, the hint of the lock faded out, the error beep.
     void AnswerLockedDoor(Node* door, std::string_view unlockTrigger);
@@ -117,6 +118,9 @@ public:
     void ShowCloseUp(Node* object, const std::string& caption);
     void AskQuestion(QuestionContent question);
     void RequestInterstitial(float delay = 0.0f);
+    // The same, asked for as the player leaves: the room is destroyed a second into the change, so the
+    // call belongs to the services instead.
+    static void RequestInterstitialAfterLeaving(float delay);
     // A delayed call owned by the room: it dies with the room.
     void After(float seconds, std::function<void()> call);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameModules.h"
+#include "game/ui/BugReportButton.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/LanguageLogic.h"
 #include "game/ui/MainMenuController.h"
@@ -112,6 +113,7 @@ void registerInterfaceComponents() {
     registerQuestion();
     registerAnimatedInterfaceProperties();
     registerStartScreen();
+    registerBugReportButton();
     registerMessageComponents();  // the speech boards live in the interface too
 }
 

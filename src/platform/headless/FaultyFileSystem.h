@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/save/DiskFileSystem.h"
+#include "platform/posix/PosixFileSystem.h"
 
 namespace bl {
 
@@ -26,12 +26,15 @@ public:
     SaveStatus rename(const std::string& from, const std::string& to) override;
     void remove(const std::string& path) override { disk_.remove(path); }
     SaveStatus makeFolder(const std::string& path) override;
+    std::vector<std::string> list(const std::string& folder) const override { return disk_.list(folder); }
+    SaveStatus syncFolder(const std::string& folder) override { return disk_.syncFolder(folder); }
+    FolderLockResult lockFolder(const std::string& folder) override { return disk_.lockFolder(folder); }
 
 private:
     static size_t index(Operation operation) { return static_cast<size_t>(operation); }
     bool shouldFail(Operation operation) const;
 
-    DiskFileSystem disk_;
+    PosixFileSystem disk_;
     mutable std::array<int, 4> failures_{};
     mutable std::array<int, 4> failed_{};
 };

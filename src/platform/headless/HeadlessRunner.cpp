@@ -48,6 +48,27 @@ void HeadlessRunner::tap(glm::vec2 pixel, int finger) {
     step();
 }
 
+void HeadlessRunner::tapHeld(glm::vec2 pixel, int frames, int finger) {
+    fingerDown(pixel, finger);
+    for (int frame = std::max(1, frames); frame > 0; --frame) step();
+    fingerUp(pixel, finger);
+    step();
+}
+
+void HeadlessRunner::trace(glm::vec2 from, const std::vector<glm::vec2>& places, glm::vec2 to, int finger) {
+    fingerDown(from, finger);
+    step();
+    glm::vec2 last = from;
+    for (const glm::vec2 place : places) {
+        if (place != last) fingerMove(place, finger);
+        last = place;
+        step();
+    }
+    if (to != last) fingerMove(to, finger);
+    fingerUp(to, finger);
+    step();
+}
+
 void HeadlessRunner::swipe(glm::vec2 from, glm::vec2 to, int finger) { drag(from, to, swipeSeconds, finger); }
 
 void HeadlessRunner::drag(glm::vec2 from, glm::vec2 to, double seconds, int finger) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -45,6 +46,11 @@ public:
 
     // Down, one frame, up, one frame: a tap at the pixel.
     void tap(glm::vec2 pixel, int finger = 0);
+    // Down, held for frames (at least one), up, one frame: a tap that took that long.
+    void tapHeld(glm::vec2 pixel, int frames, int finger = 0);
+    // A hand-drawn stroke: down at from, one frame; then the finger's place at each frame (moved only where
+    // it changed); then up at to, one frame. The recorder writes strokes this way.
+    void trace(glm::vec2 from, const std::vector<glm::vec2>& places, glm::vec2 to, int finger = 0);
     // A quick stroke from → to (swipeSeconds), released at once.
     void swipe(glm::vec2 from, glm::vec2 to, int finger = 0);
     // A held finger moving from → to over seconds, one move per frame, then released.
@@ -52,9 +58,10 @@ public:
     // Down, one frame, up, one frame.
     void pressKey(Key key);
 
-private:
+    // Whole frames in seconds, rounded to the nearest.
     static int framesIn(double seconds);
 
+private:
     HeadlessPlatform platform_;
     std::unique_ptr<Engine> engine_;
 };

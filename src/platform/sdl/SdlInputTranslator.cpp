@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "engine/input/InputSystem.h"
+#include "engine/input/InputEvents.h"
 
 namespace bl {
 namespace {
@@ -51,21 +51,21 @@ int SdlInputTranslator::freeFinger() const {
     }
 }
 
-void SdlInputTranslator::press(int64_t key, glm::vec2 pixel, InputSystem& input) {
+void SdlInputTranslator::press(int64_t key, glm::vec2 pixel, InputEvents& input) {
     if (pointers_.count(key)) return;
     const int finger = freeFinger();
     pointers_[key] = {finger, pixel};
     input.pointerDown(finger, pixel);
 }
 
-void SdlInputTranslator::move(int64_t key, glm::vec2 pixel, InputSystem& input) {
+void SdlInputTranslator::move(int64_t key, glm::vec2 pixel, InputEvents& input) {
     auto found = pointers_.find(key);
     if (found == pointers_.end() || found->second.pixel == pixel) return;
     found->second.pixel = pixel;
     input.pointerMove(found->second.finger, pixel);
 }
 
-void SdlInputTranslator::lift(int64_t key, glm::vec2 pixel, InputSystem& input) {
+void SdlInputTranslator::lift(int64_t key, glm::vec2 pixel, InputEvents& input) {
     auto found = pointers_.find(key);
     if (found == pointers_.end()) return;
     if (found->second.pixel != pixel) input.pointerMove(found->second.finger, pixel);
@@ -73,7 +73,7 @@ void SdlInputTranslator::lift(int64_t key, glm::vec2 pixel, InputSystem& input) 
     pointers_.erase(found);
 }
 
-bool SdlInputTranslator::translate(const SDL_Event& event, InputSystem& input) {
+bool SdlInputTranslator::translate(const SDL_Event& event, InputEvents& input) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -118,7 +118,7 @@ bool SdlInputTranslator::translate(const SDL_Event& event, InputSystem& input) {
     }
 }
 
-void SdlInputTranslator::releaseAll(InputSystem& input) {
+void SdlInputTranslator::releaseAll(InputEvents& input) {
     for (const auto& [key, pointer] : pointers_) input.pointerUp(pointer.finger, pointer.pixel);
     pointers_.clear();
 }

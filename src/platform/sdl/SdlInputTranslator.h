@@ -13,16 +13,16 @@ union SDL_Event;
 
 namespace bl {
 
-class InputSystem;
+class InputEvents;
 
 class SdlInputTranslator {
 public:
     // The window in SDL's window coordinates and in drawable pixels (they differ on high-DPI screens).
     void setScreen(glm::ivec2 windowPoints, glm::ivec2 pixels);
     // Feeds one event to input; false when the event is not input.
-    bool translate(const SDL_Event& event, InputSystem& input);
+    bool translate(const SDL_Event& event, InputEvents& input);
     // Lifts every finger still down where it last was (the window lost focus).
-    void releaseAll(InputSystem& input);
+    void releaseAll(InputEvents& input);
 
 private:
     struct Pointer {
@@ -33,9 +33,9 @@ private:
     glm::vec2 fromWindow(int x, int y) const;
     glm::vec2 fromTouch(float x, float y) const;
     int freeFinger() const;
-    void press(int64_t key, glm::vec2 pixel, InputSystem& input);
-    void move(int64_t key, glm::vec2 pixel, InputSystem& input);
-    void lift(int64_t key, glm::vec2 pixel, InputSystem& input);
+    void press(int64_t key, glm::vec2 pixel, InputEvents& input);
+    void move(int64_t key, glm::vec2 pixel, InputEvents& input);
+    void lift(int64_t key, glm::vec2 pixel, InputEvents& input);
 
     static constexpr int64_t kMouse = -1;  // touch fingers keep SDL's own (non-negative) ids
     glm::vec2 points_{1.0f};

@@ -47,6 +47,8 @@ std::string SdlPlatform::platformName() const {
 }
 
 DeviceTime SdlPlatform::localTime() const {
+    // As the headless clock reads it: sixty steps of 1/60 s must not come a hair short of a second.
+    if (gameClock_) return gameClock_->plusSeconds(gameSeconds_ + 1e-6);
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -74,7 +76,7 @@ void SdlPlatform::followWindow() {
     if (window_) setScreen(window_->pointSize(), window_->pixelSize());
 }
 
-void SdlPlatform::pumpEvents(InputSystem& input) {
+void SdlPlatform::pumpEvents(InputEvents& input) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {

@@ -4,18 +4,20 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
 
 #include "engine/platform/Platform.h"
+#include "platform/posix/PosixFileSystem.h"
 #include "platform/sdl/SdlInputTranslator.h"
 
 namespace bl {
 
 class AudioDevice;
 class GlWindow;
-class InputSystem;
+class InputEvents;
 
 struct SdlPlatformSettings {
     std::string dataFolder;  // empty: SDL's folder for the user's game data
@@ -32,6 +34,7 @@ public:
     glm::ivec2 screenSize() const override { return pixels_; }
     std::string deviceLanguage() const override;
     std::string platformName() const override;
+    bool hasPlayer() const override { return true; }
     DeviceTime localTime() const override;
     std::string dataFolder() const override { return dataFolder_; }
     AudioDevice* audioDevice() override { return audio_; }
@@ -46,8 +49,15 @@ public:
     // The window in SDL's window coordinates and in drawable pixels.
     void setScreen(glm::ivec2 windowPoints, glm::ivec2 pixels);
 
+    // From now on the clock reads start plus the game time advanced (a recorded session's clock).
+    void useGameClock(const DeviceTime& start) { gameClock_ = start, gameSeconds_ = 0.0; }
+    void advanceGameClock(double seconds) { gameSeconds_ += seconds; }
+
     // Reads every waiting SDL event: input into the engine's queue, window changes, quitting.
-    void pumpEvents(InputSystem& input);
+    void pumpEvents(InputEvents& input);
+
+    // Saves are fsync'd and the save folder locked.
+    SaveFileSystem* saveFiles() override { return &files_; }
 
 private:
     void followWindow();
@@ -59,6 +69,9 @@ private:
     AudioDevice* audio_ = nullptr;
     ScreenshotHandler screenshot_;
     SdlInputTranslator translator_;
+    PosixFileSystem files_;
+    std::optional<DeviceTime> gameClock_;
+    double gameSeconds_ = 0.0;
 };
 
 }  // namespace bl

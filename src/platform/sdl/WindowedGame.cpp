@@ -1,12 +1,14 @@
 // The frame loop: events → engine step → draw → pending screenshots → present → sleep.
 #include "platform/sdl/WindowedGame.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GlWindow.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -18,6 +20,8 @@ namespace bl {
 namespace {
 
 constexpr int kSmoothEdgeSamples = 4;
+constexpr double kFixedStep = 1.0 / 60.0;  // a session's step, as long as a headless frame
+constexpr int kMostStepsPerFrame = 6;
 
 int cannotOpen(const std::string& why) {
     std::cerr << "brasslock: cannot open the game window: " << why << "\n";
@@ -31,6 +35,8 @@ int cannotOpen(const std::string& why) {
 
 int runWindowedGame(const WindowOptions& options, const std::function<bool(Engine&)>& loadScene) {
     std::string problem;
+    // Without a display SDL may still find a driver that draws where nobody sees it, at full speed, forever.
+    if (SdlVideo::noDisplayConfigured()) return cannotOpen("there is no display");
     const std::unique_ptr<SdlVideo> video = SdlVideo::start(false, problem);
     if (!video) return cannotOpen(problem);
     const std::unique_ptr<GlWindow> window =
@@ -62,11 +68,33 @@ int runWindowedGame(const WindowOptions& options, const std::function<bool(Engin
             status = 1;
         } else {
             FramePacer pacer;
+            WindowSession* session = options.session;
+            if (session) platform.useGameClock(session->clockStart);
+            double unstepped = 0.0;  // real time the fixed steps have not caught up with yet
+            glm::ivec2 drawn = window->pixelSize();
             while (!platform.quitRequested()) {
                 const double step = pacer.beginFrame();
-                platform.pumpEvents(engine.input());
+                if (session && session->beforeFrame) session->beforeFrame(engine);
+                if (session && session->input)
+                    platform.pumpEvents(*session->input);
+                else
+                    platform.pumpEvents(engine.input());
                 if (platform.quitRequested()) break;
-                engine.step(static_cast<float>(step));
+                if (!session) {
+                    engine.step(static_cast<float>(step));
+                } else {
+                    if (window->pixelSize() != drawn && session->onResize) session->onResize(window->pixelSize());
+                    drawn = window->pixelSize();
+                    unstepped += step;
+                    for (int steps = 0; unstepped >= kFixedStep * 0.5 && steps < kMostStepsPerFrame; ++steps) {
+                        if (session->beforeStep) session->beforeStep(engine);
+                        platform.advanceGameClock(kFixedStep);
+                        engine.step(static_cast<float>(kFixedStep));
+                        unstepped -= kFixedStep;
+                        if (platform.quitRequested()) break;
+                    }
+                    unstepped = std::min(unstepped, kFixedStep);  // a stall is not made up for
+                }
                 window->makeCurrent();
                 renderer->render(engine, 0, window->pixelSize());
                 for (const std::string& path : screenshots)
@@ -76,6 +104,7 @@ int runWindowedGame(const WindowOptions& options, const std::function<bool(Engin
                 window->present();
                 pacer.endFrame(platform.targetFrameRate());
             }
+            if (session && session->atEnd) session->atEnd(engine);
         }
         engine.audio().attach(nullptr);
     }

@@ -3,13 +3,29 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
 
 #include "engine/Engine.h"
+#include "engine/platform/DeviceTime.h"
 
 namespace bl {
+
+class InputEvents;
+
+// What watches a session in the window (the recorder): with one, the game runs in fixed steps of 1/60 s
+// (as many as the time that passed asks for) and its clock runs with game time, so what happened can be
+// played again headless to the same end.
+struct WindowSession {
+    InputEvents* input = nullptr;                     // the window's input goes here first (none: the engine)
+    std::function<void(Engine&)> beforeStep;          // before each step of 1/60 s
+    std::function<void(Engine&)> atEnd;               // after the last step, the engine still whole
+    std::function<void(Engine&)> beforeFrame;         // before each frame's events are read (tests add theirs)
+    std::function<void(glm::ivec2 pixels)> onResize;  // the drawable size changed during the session
+    DeviceTime clockStart;                            // the game's clock at the first step
+};
 
 struct WindowOptions {
     glm::ivec2 size{1280, 720};  // --window WxH
@@ -19,6 +35,7 @@ struct WindowOptions {
     std::string language;    // --lang; empty: the system's
     EngineOptions engine;    // --assets, --seed
     int multisampling = -1;  // samples per pixel; -1: 4 on a GPU, none on a software rasteriser
+    WindowSession* session = nullptr;
 };
 
 // Opens the window, lets loadScene fill the engine's scene (false: it could not, and has said why) and

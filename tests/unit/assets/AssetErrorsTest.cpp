@@ -111,3 +111,60 @@ TEST_F(MissingAssetTest, AFieldNoComponentReadsIsAnErrorLikeAnUnknownObjectKey) 
 
 }  // namespace
 }  // namespace bl::test
+
+namespace bl::test {
+namespace {
+
+// Assets that would cost the game all its memory or a float-to-int overflow are refused at load, named.
+class AssetLimitsTest : public AssetTest {
+protected:
+    AssetLimitsTest() { registerEngineComponents(); }
+    std::string onlyError() const {
+        for (auto& line : log.lines())
+            if (line.level == LogLevel::Error) return line.text;
+        return "";
+    }
+};
+
+TEST_F(AssetLimitsTest, AParticleSystemBeyondItsRangesIsRefusedWithTheFieldNamed) {
+    struct Case {
+        const char* field;
+        const char* value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"rate", "1e30", R"(field "rate": 1e+30 is outside 0 to 10000)"},
+        {"burst", "2000000000", R"(field "burst": 2000000000 is outside 0 to 10000)"},
+        {"maxParticles", "2000000000", R"(field "maxParticles": 2000000000 is outside 0 to 10000)"},
+        {"lifetime", "-1", R"(field "lifetime": -1 is outside 0 to 3600)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        log.clear();
+        const std::string path = std::string("Props/Steam_") + c.field;
+        addAsset(path, std::string(R"({"name": "Steam", "components": [{"type": "ParticleSystem", ")") + c.field +
+                           "\": " + c.value + "}]}");
+        EXPECT_EQ(store.load(path), nullptr);
+        EXPECT_NE(onlyError().find(R"(object "Steam", component "ParticleSystem")"), std::string::npos) << onlyError();
+        EXPECT_NE(onlyError().find(c.message), std::string::npos) << onlyError();
+    }
+    addAsset("Props/Steam", R"({"components": [{"type": "ParticleSystem", "rate": 10000, "maxParticles": 10000}]})");
+    EXPECT_NE(store.load("Props/Steam"), nullptr) << "the largest system allowed loads";
+}
+
+TEST_F(AssetLimitsTest, PrefabsThatMultiplyIntoMillionsOfObjectsAreRefusedAtOnce) {
+    // Seven levels of ten copies each: ten million objects if built.
+    addAsset("Props/Level7", R"({"name": "Leaf"})");
+    for (int level = 6; level >= 1; --level) {
+        std::string children;
+        for (int i = 0; i < 10; ++i)
+            children += std::string(i ? ", " : "") + R"({"prefab": "Props/Level)" + std::to_string(level + 1) + "\"}";
+        addAsset("Props/Level" + std::to_string(level), R"({"name": "Level", "children": [)" + children + "]}");
+    }
+    EXPECT_EQ(store.load("Props/Level1"), nullptr);
+    EXPECT_NE(onlyError().find("would hold more than 50000 objects"), std::string::npos) << onlyError();
+    EXPECT_NE(store.load("Props/Level3"), nullptr) << "100,000 objects is too many, 10,000 is not";
+}
+
+}  // namespace
+}  // namespace bl::test

@@ -64,7 +64,8 @@ TEST_F(SaveStoreTest, AFailedWriteOrRenameLeavesThePreviousRecordWholeAndNoTempo
         EXPECT_FALSE(status);
         EXPECT_NE(status.error, "");
         EXPECT_EQ(readText(recordPath()), oldRecord);
-        EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"gamemodeldata.json"});
+        for (const std::string& name : filesIn(folder.path()))
+            EXPECT_TRUE(name == "gamemodeldata.json" || name == "gamemodeldata.json.bak") << name;
         EXPECT_EQ(store.load("gamemodeldata").record, oldRecord);
     }
 }
@@ -175,7 +176,9 @@ TEST_F(SaveStoreTest, ARecordTheCallerCannotUseIsKeptBesideTheNextSave) {
               (std::vector<std::string>{"gamemodeldata.json", "gamemodeldata.json.invalid-20260115-120000"}));
     EXPECT_EQ(readText(folder.file("gamemodeldata.json.invalid-20260115-120000")), oldRecord);
     ASSERT_TRUE(store.save("gamemodeldata", oldRecord));
-    EXPECT_EQ(filesIn(folder.path()).size(), 2u) << "the new record is the store's own";
+    EXPECT_EQ(filesIn(folder.path()), (std::vector<std::string>{"gamemodeldata.json", "gamemodeldata.json.bak",
+                                                                "gamemodeldata.json.invalid-20260115-120000"}))
+        << "the new record is the store's own: it becomes the backup, it is not kept aside";
 }
 
 TEST_F(SaveStoreTest, ARecordHandedBackThatCannotBeMovedAsideIsNotOverwrittenAndTriedAgain) {

@@ -56,8 +56,9 @@ TEST(CommandLineTest, AScriptRunTakesEveryCommonOptionInEitherForm) {
 }
 
 TEST(CommandLineTest, TheWindowedGameTakesItsSizeAndFullScreen) {
-    const auto result = parse({"play", "--window=800x480", "--fullscreen", "--lang", "de"});
+    const auto result = parse({"play", "--window=800x480", "--fullscreen", "--lang", "de", "--record", "s.play"});
     ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.options.record, "s.play");
     EXPECT_EQ(result.options.window, glm::ivec2(800, 480));
     EXPECT_TRUE(result.options.fullscreen);
     EXPECT_EQ(result.options.language.value_or(""), "de");
@@ -104,6 +105,8 @@ TEST(CommandLineTest, BadLinesAreRefusedWithWhatIsWrong) {
         {{"tour", "a", "b"}, "unexpected argument b"},
         {{"--window", "big"}, "--window wants WIDTHxHEIGHT"},
         {{"--window", "1280x0"}, "--window wants WIDTHxHEIGHT"},
+        {{"script", "x.play", "--record", "y.play"}, "--record records a session played in the window"},
+        {{"play", "--record="}, "--record wants a value"},
         {{"--fullscreen=yes"}, "--fullscreen takes no value"},
         {{"--render=1"}, "--render takes no value"},
         {{"dance"}, "unknown command dance"},

@@ -60,5 +60,23 @@ TEST(HeadlessRunnerTest, SyntheticFingersAreReadAsTapsDoubleTapsAndSwipes) {
     EXPECT_EQ(rights, 1);
 }
 
+TEST(HeadlessRunnerTest, ATracedStrokeIsAtEachPlaceInTurnOneFrameEachAndAHeldTapStaysDownThatLong) {
+    HeadlessRunner runner;
+    std::vector<glm::vec2> held;
+    std::vector<double> ups;
+    InputSystem& input = runner.engine().input();
+    input.onFingerHeld.add([&](const Finger& f, glm::vec2) { held.push_back(f.pixel); });
+    input.onFingerUp.add([&](const Finger&) { ups.push_back(runner.time()); });
+
+    runner.trace({0, 0}, {{10, 0}, {10, 0}, {30, 5}}, {40, 5});
+    EXPECT_EQ(held, (std::vector<glm::vec2>{{0, 0}, {10, 0}, {10, 0}, {30, 5}}));
+    held.clear();
+    const double pressed = runner.time();
+    runner.tapHeld({50, 50}, 5);
+    EXPECT_EQ(held.size(), 5u);
+    ASSERT_EQ(ups.size(), 2u);
+    EXPECT_EQ(HeadlessRunner::framesIn(ups[1] - pressed), 6);  // pressed in the first frame, up in the sixth
+}
+
 }  // namespace
 }  // namespace bl

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ScopedEnvironment.h"
 #include "app/SceneLoader.h"
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
@@ -41,6 +42,18 @@ protected:
 void useHeadlessDrivers() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+TEST(WindowedGameTest, WithoutADisplayItSaysSoAndEndsAtOnce) {
+    ScopedEnvironment display("DISPLAY", ""), wayland("WAYLAND_DISPLAY", ""), driver("SDL_VIDEODRIVER", "");
+    bool loaded = false;
+    testing::internal::CaptureStderr();
+    const int status = runWindowedGame(WindowOptions{}, [&](Engine&) { return loaded = true; });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 2);
+    EXPECT_FALSE(loaded);
+    EXPECT_NE(said.find("there is no display"), std::string::npos) << said;
+    EXPECT_NE(said.find("xvfb-run -a brasslock play"), std::string::npos) << said;
 }
 
 TEST(WindowedGameTest, RunsFramesUntilTheGameQuitsAndSavesTheScreenshotItAskedFor) {

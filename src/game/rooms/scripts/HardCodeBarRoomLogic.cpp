@@ -15,8 +15,6 @@
 #include "game/puzzles/BBarBottlePuzzleLogic.h"
 #include "game/puzzles/BSafePuzzleLogic.h"
 #include "game/rooms/RoomReactions.h"
-#include "game/rooms/RoomViewController.h"
-#include "game/services/ServiceScript.h"
 
 namespace bl {
 namespace {
@@ -156,17 +154,9 @@ void tapBottle(Room& room, const RoomTap& tap) {
 
 void tapGarageDoor(Room& room, const RoomTap& tap) {
     if (room.getLogicVar(T::GarageDoorOpen)) {
-        const RoomViewController* view = RoomViewController::Instance();
-        if (!view || !view->CanEnterRoom(ResourcesModel::LEVEL_GARAGE_ROOM)) {
-            room.AnswerLockedDoor(tap.object, "");
-            return;
-        }
-        room.GoThroughDoor(tap.object, ResourcesModel::LEVEL_GARAGE_ROOM, "", "OpenBarDoorToGarage");
-        // Not the room's own delay: the room is gone by then.
-        Engine::current().tweens().delayedCall(GARAGE_AD_DELAY, [] {
-            ServiceScript* services = ServiceScript::Instance();
-            if (services && model().FreeToolPointsMax()) services->ShowInterstitialAd();
-        });
+        if (room.GoThroughDoor(tap.object, ResourcesModel::LEVEL_GARAGE_ROOM, "", "OpenBarDoorToGarage") &&
+            model().FreeToolPointsMax())
+            RoomRoot::RequestInterstitialAfterLeaving(GARAGE_AD_DELAY);
         return;
     }
     if (!room.SelectedItem().empty()) {

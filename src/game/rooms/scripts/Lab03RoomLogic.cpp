@@ -15,7 +15,6 @@
 #include "game/puzzles/LPowerPuzzleLogic.h"
 #include "game/rooms/BackgroundController.h"
 #include "game/rooms/CameraController.h"
-#include "game/rooms/RoomDepartures.h"
 #include "game/rooms/RoomReactions.h"
 
 namespace bl {
@@ -281,10 +280,10 @@ const TapTable<Room>& Lab03RoomLogic::taps() {
         {"i_C__CarTimeEnginePart4", takeIt()},
         {"i_L__BasementFloorAtLabMask",
          [](Room& room, const RoomTap& tap) {
-             if (!leaveThroughDoor(room, tap.object, ResourcesModel::LEVEL_BASEMENT_ROOM, "", "OpenLabDoorToBasement"))
+             if (!room.GoThroughDoor(tap.object, ResourcesModel::LEVEL_BASEMENT_ROOM, "", "OpenLabDoorToBasement"))
                  return;
              glitchOff();
-             if (GameModel::Instance().FreeToolPointsMax()) requestInterstitialAfterLeaving(DOOR_AD_DELAY);
+             if (GameModel::Instance().FreeToolPointsMax()) RoomRoot::RequestInterstitialAfterLeaving(DOOR_AD_DELAY);
          }},
     };
     return table;

@@ -234,19 +234,10 @@ void enterLift(Room& room, Node* door) {
         room.AnswerLockedDoor(door, "");
         return;
     }
-    const bool leaves = !room.IsZoomed();
     room.SetLiftDoorOpen(true);
-    room.GoThroughDoor(door, destination, "", "");
-    if (!leaves) return;
+    if (!room.GoThroughDoor(door, destination, "", "")) return;
     room.PlaySound(AudioList::LiftMove);
-    // The porch is gone by then: the advertisement waits on the services, not on the room.
-    if (ServiceScript* services = ServiceScript::Instance())
-        Engine::current().tweens().delayedCall(
-            LIFT_AD_DELAY,
-            [] {
-                if (ServiceScript* s = ServiceScript::Instance()) s->ShowInterstitialAd();
-            },
-            services->node());
+    RoomRoot::RequestInterstitialAfterLeaving(LIFT_AD_DELAY);
 }
 
 // --- the arcade cabinet

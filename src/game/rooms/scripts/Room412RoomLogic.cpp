@@ -6,8 +6,8 @@
 #include "game/core/RoomLogicKey.h"
 #include "game/inventory/ResourcesModel.h"
 #include "game/puzzles/R412NumberBlockPuzzleLogic.h"
-#include "game/rooms/RoomDepartures.h"
 #include "game/rooms/RoomReactions.h"
+#include "game/rooms/scripts/LiftRoomDoor.h"
 
 namespace bl {
 namespace {
@@ -22,8 +22,6 @@ constexpr const char* PartMounted = RoomLogicKey::TEPART_2_INSERT;
 
 constexpr const char* ENGINE_PART = "CarTimeEnginePart2";
 constexpr float PAD_AD_DELAY = 0.4f;
-constexpr float LIFT_AD_DELAY = 2.0f;
-
 void enterNumber(Room& room, const RoomTap& tap) {
     if (room.getLogicVar(T::Delivered)) return;
     R412NumberBlockPuzzleLogic* panel = room.numberBlockPuzzleLogic.get();
@@ -75,12 +73,7 @@ const TapTable<Room>& Room412RoomLogic::taps() {
              if (room.getLogicVar(T::Delivered)) room.TakeItemToInventory(tap.object, "");
          }},
         {"i_F__Room412LiftMack",
-         [](Room& room, const RoomTap& tap) {
-             if (!leaveThroughDoor(room, tap.object, ResourcesModel::LEVEL_PORCHBAR_ROOM, "", "OpenRoom412LiftDoor"))
-                 return;
-             room.PlaySound(AudioList::LiftMove);
-             requestInterstitialAfterLeaving(LIFT_AD_DELAY);
-         }},
+         [](Room& room, const RoomTap& tap) { leaveByLift(room, tap.object, "OpenRoom412LiftDoor"); }},
     };
     return table;
 }

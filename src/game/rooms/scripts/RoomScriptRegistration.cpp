@@ -2,13 +2,15 @@
 #include "game/GameModules.h"
 #include "game/rooms/RoomRoot.h"
 #include "game/rooms/scripts/ApartmentRoomLogic.h"
-#include "game/rooms/scripts/CourtyardRoomLogic.h"
-#include "game/rooms/scripts/Lab03RoomLogic.h"
-#include "game/rooms/scripts/Room412RoomLogic.h"
-#include "game/rooms/scripts/GarageRoomLogic.h"
 #include "game/rooms/scripts/BasementRoomLogic.h"
+#include "game/rooms/scripts/CourtyardRoomLogic.h"
+#include "game/rooms/scripts/GarageRoomLogic.h"
 #include "game/rooms/scripts/HardCodeBarRoomLogic.h"
+#include "game/rooms/scripts/Lab03RoomLogic.h"
 #include "game/rooms/scripts/PorchBarRoomLogic.h"
+#include "game/rooms/scripts/Room412RoomLogic.h"
+#include "game/rooms/scripts/Room588RoomLogic.h"
+#include "game/rooms/scripts/Room637RoomLogic.h"
 #include "game/rooms/scripts/StorageRoomLogic.h"
 #include "game/rooms/scripts/WorkshopRoomLogic.h"
 
@@ -25,6 +27,8 @@ void registerRoomScriptComponents() {
     RoomRoot::registerRoomScript<BasementRoomLogic>();
     RoomRoot::registerRoomScript<HardCodeBarRoomLogic>();
     RoomRoot::registerRoomScript<PorchBarRoomLogic>();
+    RoomRoot::registerRoomScript<Room588RoomLogic>();
+    RoomRoot::registerRoomScript<Room637RoomLogic>();
 }
 
 }  // namespace bl

@@ -469,7 +469,8 @@ GameEventData WorkshopRoomLogic::unlockLiftTool(GameEventData e) {
     if (model().IsFirstStart()) return e;
     After(CLOSE_UP_RETURN_DELAY, [room = Handle<Room>(this)] {
         if (room) room->SetAnimationBool("ToolCatalogState", false);
-        if (ShadeController* shade = ShadeController::Instance()) shade->ReturnItem();
+        // The player may have closed it already (a tap beside it); then there is nothing to return.
+        if (ShadeController* shade = ShadeController::Instance(); shade && shade->isShowing()) shade->ReturnItem();
     });
     if (!InventoryIsFull()) TakeByName("i_C__TakeLiftTool");
     model().SetFreeToolPoints(WLiftToolAdsLogic::LAMP_COUNT);

@@ -43,8 +43,11 @@ std::string readArguments(const ScriptLineKind& kind, const std::vector<Word>& w
             if (arg.optional) break;
             return kind.name + " needs " + arg.placeholder + usage;
         }
-        if (arg.kind == ScriptArg::Kind::Text) {
-            line.args.emplace_back(rawLine.substr(words[at].start, textEnd - words[at].start));
+        if (arg.kind == ScriptArg::Kind::Text || arg.kind == ScriptArg::Kind::Points) {
+            std::string rest(rawLine.substr(words[at].start, textEnd - words[at].start));
+            double ignored = 0.0;
+            if (std::string wrong = arg.check(rest, ignored); !wrong.empty()) return wrong + usage;
+            line.args.push_back(std::move(rest));
             line.numbers.push_back(0.0);
             at = words.size();
             break;

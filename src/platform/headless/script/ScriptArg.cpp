@@ -1,14 +1,19 @@
 #include "platform/headless/script/ScriptArg.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
-#include "engine/core/DecimalNumber.h"
+#include "platform/headless/script/ScreenFraction.h"
 
 namespace bl {
 namespace {
 
-bool readNumber(std::string_view word, double& value) { return readDecimal(word, value); }
+bool readNumber(std::string_view word, double& value) {
+    const std::optional<double> number = bl::readNumber(word);
+    value = number.value_or(0.0);
+    return number.has_value();
+}
 
 std::string quoted(std::string_view word) { return "\"" + std::string(word) + "\""; }
 
@@ -30,6 +35,8 @@ ScriptArg ScriptArg::fromPattern(std::string_view token) {
         }
     } else if (token == "TEXT") {
         arg.kind = Kind::Text;
+    } else if (token == "POINTS") {
+        arg.kind = Kind::Points;
     } else if (token == "SECONDS") {
         arg.kind = Kind::Seconds;
     } else if (token == "N") {
@@ -46,6 +53,14 @@ std::string ScriptArg::check(std::string_view word, double& value) const {
         case Kind::Word:
         case Kind::Text:
             return {};
+        case Kind::Points: {
+            const std::optional<std::vector<double>> numbers = readNumbers(word);
+            if (!numbers || std::any_of(numbers->begin(), numbers->end(), [](double n) { return n < 0.0 || n > 1.0; }))
+                return placeholder + " must be fractions of the screen from 0 to 1, not " + quoted(word);
+            if (numbers->size() % 2 != 0)
+                return placeholder + " must come in pairs (X Y), not " + std::to_string(numbers->size()) + " numbers";
+            return {};
+        }
         case Kind::Choice:
             for (const std::string& choice : choices)
                 if (word == choice) return {};

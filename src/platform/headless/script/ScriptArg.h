@@ -1,6 +1,6 @@
 // One argument in the grammar of a script line, read from its usage pattern: NAME-like placeholders are
 // single words, X, Y, X1 … fractions of the screen (0 to 1), SECONDS a duration, N a count, TEXT the rest
-// of the line, and "a|b|c" one of those words.
+// of the line, POINTS the rest of the line as pairs of fractions (X Y X Y …), and "a|b|c" one of those words.
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@
 namespace bl {
 
 struct ScriptArg {
-    enum class Kind { Word, Text, Fraction, Seconds, Count, Choice };
+    enum class Kind { Word, Text, Points, Fraction, Seconds, Count, Choice };
 
     // An hour of game time at most, so a slip ("wait 1e9") cannot hang a run.
     static constexpr double maxSeconds = 3600.0;

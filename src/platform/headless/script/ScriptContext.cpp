@@ -7,6 +7,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/script/ScreenFraction.h"
 
 namespace bl {
 namespace {
@@ -32,10 +33,7 @@ ScriptContext::ScriptContext(HeadlessRunner& runner, ScriptLog& log) : runner(ru
     busyChecks.push_back([&runner, this] { return engineBusy(runner, *this); });
 }
 
-glm::vec2 ScriptContext::pixelAt(double x, double y) const {
-    const glm::vec2 screen = runner.screenSize();
-    return {static_cast<float>(x) * screen.x, static_cast<float>(1.0 - y) * screen.y};
-}
+glm::vec2 ScriptContext::pixelAt(double x, double y) const { return fractionPixel(runner.screenSize(), x, y); }
 
 Node* ScriptContext::findObject(std::string_view name) const {
     if (currentRoom)

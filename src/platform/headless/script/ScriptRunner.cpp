@@ -19,20 +19,40 @@ ScriptRunner::ScriptRunner(const ScriptCommands& commands, ScriptContext& contex
                            std::ostream& errors)
     : commands_(commands), context_(context), out_(out), errors_(errors) {}
 
+namespace {
+// A line is echoed whole up to this many bytes; a longer one (a runaway generator) is cut.
+constexpr size_t echoLimit = 200;
+
+std::string echo(std::string_view text) {
+    if (text.size() <= echoLimit) return std::string(text);
+    return std::string(text.substr(0, echoLimit)) + "… (" + std::to_string(text.size()) + " bytes)";
+}
+}  // namespace
+
 std::optional<std::string> ScriptRunner::readFile(const std::string& path, std::ostream& errors) {
+    // Only a regular file is opened: a FIFO or a device would wait for a writer that never comes.
     std::error_code notAFile;
+    if (!std::filesystem::is_regular_file(path, notAFile)) {
+        errors << path << ": cannot read the play script"
+               << (std::filesystem::exists(path, notAFile) ? " (it is not a regular file)" : "") << "\n";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
-    if (in && std::filesystem::is_regular_file(path, notAFile)) text << in.rdbuf();
-    if (!in || in.bad() || !std::filesystem::is_regular_file(path, notAFile)) {
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
         errors << path << ": cannot read the play script\n";
         return std::nullopt;
     }
-    return text.str();
+    std::string source = text.str();
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of the first line.
+    if (source.rfind("\xEF\xBB\xBF", 0) == 0) source.erase(0, 3);
+    return source;
 }
 
 int ScriptRunner::reportProblem(const ScriptProblem& problem, const std::string& name, std::ostream& errors) {
-    errors << name << ":" << problem.line << ": malformed line: " << problem.text << "\n  " << problem.what << "\n";
+    errors << name << ":" << problem.line << ": malformed line: " << echo(problem.text) << "\n  " << echo(problem.what)
+           << "\n";
     return 2;
 }
 
@@ -51,16 +71,16 @@ int ScriptRunner::run(const PlayScript& script, const std::string& name) {
         logStarts.emplace_back(context_.log.lines().size(), line.number);
         const std::string where = name + ":" + std::to_string(line.number) + ": ";
         if (!line.kind->handler) {
-            errors_ << where << "not available yet: " << line.text << "\n";
+            errors_ << where << "not available yet: " << echo(line.text) << "\n";
             return 1;
         }
         const ScriptOutcome outcome = runSafely(line.kind->handler, context_, line);
         if (outcome.status == ScriptOutcome::Status::NotAvailable) {
-            errors_ << where << "not available yet: " << line.text << "\n";
+            errors_ << where << "not available yet: " << echo(line.text) << "\n";
             return 1;
         }
         if (outcome.status == ScriptOutcome::Status::Failed) {
-            errors_ << where << "failed: " << line.text << "\n";
+            errors_ << where << "failed: " << echo(line.text) << "\n";
             if (!outcome.message.empty()) errors_ << "  " << outcome.message << "\n";
             if (!outcome.expected.empty() || !outcome.found.empty())
                 errors_ << "  expected: " << outcome.expected << "\n  found:    " << outcome.found << "\n";

@@ -6,6 +6,7 @@
 #include "engine/input/Key.h"
 #include "engine/platform/Platform.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/script/ScreenFraction.h"
 #include "platform/headless/script/ScriptCommands.h"
 #include "platform/headless/script/ScriptContext.h"
 #include "platform/headless/script/ScriptLine.h"
@@ -23,8 +24,13 @@ ScriptOutcome tapNamed(ScriptContext& context, const ScriptLine& line) {
     return ScriptOutcome::done();
 }
 
+// `tap-at X Y [SECONDS]`: the finger stays down for SECONDS (one frame when left out).
 ScriptOutcome tapAt(ScriptContext& context, const ScriptLine& line) {
-    context.runner.tap(context.pixelAt(line.value(0), line.value(1)));
+    const glm::vec2 pixel = context.pixelAt(line.value(0), line.value(1));
+    if (line.args.size() > 2)
+        context.runner.tapHeld(pixel, HeadlessRunner::framesIn(line.value(2)));
+    else
+        context.runner.tap(pixel);
     return ScriptOutcome::done();
 }
 
@@ -41,9 +47,23 @@ ScriptOutcome swipe(ScriptContext& context, const ScriptLine& line) {
     return ScriptOutcome::done();
 }
 
+// `drag X1 Y1 X2 Y2 SECONDS [POINTS]`: without POINTS the finger moves evenly; with them it is at each
+// point in turn, one frame each, between the press and the release (how a recorded stroke replays).
 ScriptOutcome drag(ScriptContext& context, const ScriptLine& line) {
-    context.runner.drag(context.pixelAt(line.value(0), line.value(1)), context.pixelAt(line.value(2), line.value(3)),
-                        line.value(4));
+    const glm::vec2 from = context.pixelAt(line.value(0), line.value(1));
+    const glm::vec2 to = context.pixelAt(line.value(2), line.value(3));
+    if (line.args.size() <= 5) {
+        context.runner.drag(from, to, line.value(4));
+        return ScriptOutcome::done();
+    }
+    const std::vector<double> numbers = readNumbers(line.arg(5)).value_or(std::vector<double>{});
+    std::vector<glm::vec2> places;
+    for (size_t i = 0; i + 1 < numbers.size(); i += 2) places.push_back(context.pixelAt(numbers[i], numbers[i + 1]));
+    const int held = HeadlessRunner::framesIn(line.value(4));
+    if (held != static_cast<int>(places.size()) + 1)
+        return ScriptOutcome::failed("the points hold the finger for " + std::to_string(places.size() + 1) +
+                                     " frames, but SECONDS says " + std::to_string(held));
+    context.runner.trace(from, places, to);
     return ScriptOutcome::done();
 }
 
@@ -102,10 +122,10 @@ struct LineEntry {
 void addStandardScriptLines(ScriptCommands& commands) {
     const LineEntry grammar[] = {
         {"tap NAME", tapNamed},
-        {"tap-at X Y", tapAt},
+        {"tap-at X Y [SECONDS]", tapAt},
         {"slot ITEM", {}},
         {"swipe left|right|up|down", swipe},
-        {"drag X1 Y1 X2 Y2 SECONDS", drag},
+        {"drag X1 Y1 X2 Y2 SECONDS [POINTS]", drag},
         {"key back|space", key},
         {"ad reward|close|fail", {}},
         {"consent agree|decline|ask", {}},
