@@ -1,9 +1,10 @@
 #include "platform/headless/script/ScreenFraction.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "engine/core/DecimalNumber.h"
 
 namespace bl {
 
@@ -18,8 +19,7 @@ std::string formatFraction(double fraction) {
 
 std::optional<double> readNumber(std::string_view word) {
     double value = 0.0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    if (!readDecimal(word, value)) return std::nullopt;
     return value;
 }
 

@@ -41,7 +41,9 @@ GLuint compile(GLenum stage, std::string_view source, std::string& error) {
 
 std::string ShaderProgram::forCurrentContext(std::string_view source) {
     std::string text(source);
+#ifndef __EMSCRIPTEN__
     if (epoxy_is_desktop_gl() && text.starts_with(kEsVersion)) text.replace(0, kEsVersion.size(), kDesktopVersion);
+#endif
     return text;
 }
 

@@ -37,7 +37,8 @@ constexpr std::array<std::pair<std::string_view, SpriteStyle>, 16> kStyles{{
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
-    return std::ranges::equal(a, b, {}, lower, lower);
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+# Every play script under tests/scenarios/<suite>/ as one test PREFIX.<suite>.<script>, run as
+# `RUNNER... script FILE` with the options in <suite>/args and <script>.args. SUITES: the suites to take
+# (empty: all of them). The native build runs the brasslock program; the web build the same program on node.
+function(bl_add_scenario_tests prefix suites)
+  set(runner ${ARGN})
+  set(tests "${CMAKE_CURRENT_SOURCE_DIR}/tests")
+  file(GLOB dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS "${tests}/scenarios/*")
+  foreach(dir IN LISTS dirs)
+    get_filename_component(suite ${dir} NAME)
+    if(NOT IS_DIRECTORY ${dir} OR (suites AND NOT suite IN_LIST suites))
+      continue()
+    endif()
+    set(suite_args "")
+    if(EXISTS "${dir}/args")
+      file(READ "${dir}/args" suite_args)
+      string(STRIP "${suite_args}" suite_args)
+      string(REPLACE "@TESTS@" "${tests}" suite_args "${suite_args}")
+      string(REPLACE "@ASSETS@" "${CMAKE_CURRENT_SOURCE_DIR}/assets" suite_args "${suite_args}")
+      separate_arguments(suite_args UNIX_COMMAND "${suite_args}")
+    endif()
+    file(GLOB scripts CONFIGURE_DEPENDS "${dir}/*.play")
+    foreach(script IN LISTS scripts)
+      get_filename_component(script_name ${script} NAME_WE)
+      # A script may add options of its own in <script>.args (a prepared save with --save-from).
+      set(script_args "")
+      get_filename_component(script_dir ${script} DIRECTORY)
+      if(EXISTS "${script_dir}/${script_name}.args")
+        file(READ "${script_dir}/${script_name}.args" script_args)
+        string(STRIP "${script_args}" script_args)
+        string(REPLACE "@TESTS@" "${tests}" script_args "${script_args}")
+        string(REPLACE "@ASSETS@" "${CMAKE_CURRENT_SOURCE_DIR}/assets" script_args "${script_args}")
+        # A recorded session names its start record beside it: @HERE@ is the script's folder.
+        string(REPLACE "@HERE@" "${script_dir}" script_args "${script_args}")
+        separate_arguments(script_args UNIX_COMMAND "${script_args}")
+      endif()
+      add_test(NAME ${prefix}.${suite}.${script_name}
+               COMMAND ${runner} script ${script} ${suite_args} ${script_args}
+                       --save-dir ${CMAKE_CURRENT_BINARY_DIR}/scenario-saves/${suite}/${script_name} --fresh-save)
+    endforeach()
+  endforeach()
+endfunction()

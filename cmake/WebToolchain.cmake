@@ -1,0 +1,20 @@
+# Emscripten's compiler must not see the system include folder (it would pull in glibc's headers), so
+# the header-only libraries' own folders are copied into the build tree and used from there.
+set(BL_STAGED_INCLUDE "${CMAKE_BINARY_DIR}/staged-include")
+foreach(library nlohmann glm stb)
+  if(NOT EXISTS "/usr/include/${library}")
+    message(FATAL_ERROR "/usr/include/${library} is missing: run scripts/setup")
+  endif()
+  file(COPY "/usr/include/${library}" DESTINATION "${BL_STAGED_INCLUDE}")
+endforeach()
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${BL_STAGED_INCLUDE}")
+add_library(glm::glm INTERFACE IMPORTED)
+target_include_directories(glm::glm INTERFACE "${BL_STAGED_INCLUDE}")
+target_compile_definitions(glm::glm INTERFACE GLM_FORCE_PURE)
+set(STB_INCLUDE_DIR "${BL_STAGED_INCLUDE}/stb")
+
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+set(BL_BUILD_TESTS OFF CACHE BOOL "" FORCE)
+set(BL_BUILD_BENCH OFF CACHE BOOL "" FORCE)
