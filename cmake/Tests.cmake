@@ -52,7 +52,7 @@ add_test(NAME guard.portability COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scripts/chec
 # The whole game along one route: in one launch, and cut into pieces that each start a new launch on the
 # same save folder (the game resumes from its record every time).
 foreach(mode IN ITEMS one cut)
-  add_test(NAME scenario.game.route_in_${mode}_launch
+  add_test(NAME scenario.game.whole_route_${mode}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/scenarios/game/play-route ${mode} $<TARGET_FILE:brasslock>
                    ${CMAKE_CURRENT_BINARY_DIR}/scenario-saves/game/route_${mode} --lang en)
 endforeach()
