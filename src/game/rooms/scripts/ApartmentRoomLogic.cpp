@@ -45,7 +45,10 @@ RoomCondition furnitureAside() {
 }
 
 void tapBook(Room& room, const RoomTap& tap) {
-    if (room.getLogicVar(T::BooksSolved)) return;
+    if (room.getLogicVar(T::BooksSolved)) {
+        room.ShowRoomMessage("BooksInOrder", tap.object);
+        return;
+    }
     ABookPuzzleLogic* shelf = room.bookPuzzleLogic.get();
     if (nameHasKey(tap.name, MISSING_BOOK) && !room.getLogicVar(T::BookIn)) {
         if (!room.CheckItemFitRoomText(tap.object, ResourcesModel::ROOM_BOOK_ITEM, MISSING_BOOK)) return;
@@ -62,7 +65,10 @@ void tapBook(Room& room, const RoomTap& tap) {
 }
 
 void tapFurniture(Room& room, const RoomTap& tap) {
-    if (room.getLogicVar(T::CocktailBookGiven)) return;
+    if (room.getLogicVar(T::CocktailBookGiven)) {  // the book is with the barman: the furniture stays put
+        room.ShowRoomMessage("ICantMoveThis", tap.object);
+        return;
+    }
     AFurniturePuzzleLogic* furniture = room.furnirurePuzzleLogic.get();
     const std::string slide = furniture ? furniture->MoveFurniture(tap.object) : std::string();
     if (slide.empty()) {

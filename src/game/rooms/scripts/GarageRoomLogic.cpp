@@ -184,7 +184,10 @@ const TapTable<GarageRoomLogic>& GarageRoomLogic::taps() {
         {"p_R__CarEnginePlace", zoomInto(3.5f, static_cast<int>(ROOM_ZOOM_X_OFFSET::FULL))},
         {BOARD_PLACE,
          [](Room& room, const RoomTap& tap) {
-             if (room.InventoryContains("TakeBoxKey") || room.getLogicVar(T::DrawerOpen)) return;
+             if (room.InventoryContains("TakeBoxKey") || room.getLogicVar(T::DrawerOpen)) {
+                 room.ShowRoomMessage("KeyBoardDone", tap.object);
+                 return;
+             }
              room.ZoomInto(tap.object, 4, static_cast<int>(ROOM_ZOOM_X_OFFSET::FULL),
                            static_cast<int>(ROOM_ZOOM_Y_OFFSET::TO_TOP));
              room.hintFadeout(T::MazeSolved);

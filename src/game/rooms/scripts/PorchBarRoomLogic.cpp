@@ -124,6 +124,8 @@ void useCardTerminal(Room& room, Node* terminal, const CardDoor& door) {
         room.hintFadeout(door.trigger);
         return;
     }
+    // The card is spent now, so the door counts as open now: a game closed while the card slides in keeps it.
+    room.setLogicVar(door.trigger, true);
     room.ShowByName(door.cardObject);
     room.ShowByName(door.greenLight);
     room.HideByName(door.redLight);
@@ -192,6 +194,7 @@ void openMechanism(Room& room, Node* cover) {
         return;
     }
     if (!room.CheckItemFitRoomText(cover, ResourcesModel::LIFT_TOOL, "i_B__LiftMechanismCap")) return;
+    room.setLogicVar(T::SettingsOpen, true);  // the tool is spent: a game closed meanwhile keeps the cover open
     room.ShowByName("i_C__LiftTool");
     room.PlayHeld("OpenLiftSettings");
 }
@@ -334,6 +337,7 @@ const TapTable<Room>& PorchBarRoomLogic::taps() {
                  room.hintFadeout(T::ChipIn);
                  return;
              }
+             room.setLogicVar(T::ChipIn, true);  // the chip is spent: a game closed meanwhile keeps the capsule
              room.ShowByName("i_F__BarmenCoin");
              room.PlayHeld("VmayoInsertCoin");
          }},

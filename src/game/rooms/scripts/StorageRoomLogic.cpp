@@ -83,10 +83,13 @@ void tossBottomBox(Room& room, const RoomTap& tap) {
     room.PlaySound(AudioList::MoveBox);
 }
 
-// A reaction that waits for the heap to be gone.
+// A reaction that waits for the heap to be gone; until then the heap is in the way, and the player is told so.
 TapReaction onceCleared(TapReaction reaction) {
     return [reaction = std::move(reaction)](RoomRoot& room, const RoomTap& tap) {
-        if (room.getLogicVar(T::Cleared)) reaction(room, tap);
+        if (room.getLogicVar(T::Cleared))
+            reaction(room, tap);
+        else
+            room.ShowRoomMessage("HeapInTheWay", tap.object);
     };
 }
 

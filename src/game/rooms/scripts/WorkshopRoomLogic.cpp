@@ -242,7 +242,14 @@ const TapTable<Room>& WorkshopRoomLogic::taps() {
              room.PlayHeld("OpenLattice");
          }},
         {"i_C__BoxUnderTable", sayRoomText()},
-        {"p_B__LaticePlace", onlyInView(View::RIGHT, zoomInto(6))},
+        // Zoomed from the right-hand view; from the back one (the grille gone) the tap names the vent.
+        {"p_B__LaticePlace",
+         [](Room& room, const RoomTap& tap) {
+             if (room.CheckRoomRotation(View::RIGHT))
+                 zoomInto(6)(room, tap);
+             else
+                 room.ShowRoomMessage("i_B__Latice", tap.object);
+         }},
         {"p_R__StartGameView", turnThenZoom(View::FRONT, TurnDirection::Right, 6)},
         {"p_B__KeyLockerPlace",
          [](Room& room, const RoomTap& tap) {
