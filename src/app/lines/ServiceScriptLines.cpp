@@ -16,20 +16,7 @@
 namespace bl {
 namespace {
 
-std::string shownCardName() {
-    AdCardsView* view = AdCardsView::Instance();
-    switch (view ? view->shownCard() : AdCardsView::Card::None) {
-        case AdCardsView::Card::Interstitial:
-            return "interstitial";
-        case AdCardsView::Card::Rewarded:
-            return "rewarded";
-        case AdCardsView::Card::ConsentForm:
-            return "consent";
-        case AdCardsView::Card::None:
-            break;
-    }
-    return "none";
-}
+std::string shownCardName() { return AdCardsView::shownCardName(); }
 
 std::string openServiceScreen() {
     if (AchievementsScreen* screen = AchievementsScreen::Instance(); screen && screen->isOpen()) return "achievements";

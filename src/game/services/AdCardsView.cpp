@@ -186,4 +186,19 @@ void AdCardsView::answerConsent(bool agreed) {
     if (auto answered = std::exchange(consentAnswered_, {})) answered(agreed);
 }
 
+const char* AdCardsView::shownCardName() {
+    AdCardsView* view = Instance();
+    switch (view ? view->shownCard() : Card::None) {
+        case Card::Interstitial:
+            return "interstitial";
+        case Card::Rewarded:
+            return "rewarded";
+        case Card::ConsentForm:
+            return "consent";
+        case Card::None:
+            break;
+    }
+    return "none";
+}
+
 }  // namespace bl

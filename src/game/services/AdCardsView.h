@@ -33,6 +33,8 @@ public:
     void showRewarded(std::function<void()> onReward, std::function<void()> onClosed);
     void showConsentForm(std::function<void(bool agreed)> onAnswer);
     Card shownCard() const;
+    // "interstitial", "rewarded", "consent" or "none" for the card the scene's view shows (none without a view).
+    static const char* shownCardName();
 
     // Bound to the cards' buttons.
     void OnInterstitialClose();

@@ -67,19 +67,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bl_web_probe_items() {
 }
 
 // "none", "interstitial", "rewarded" or "consent".
-extern "C" EMSCRIPTEN_KEEPALIVE const char* bl_web_probe_card() {
-    AdCardsView* view = AdCardsView::Instance();
-    switch (view ? view->shownCard() : AdCardsView::Card::None) {
-        case AdCardsView::Card::Interstitial:
-            return "interstitial";
-        case AdCardsView::Card::Rewarded:
-            return "rewarded";
-        case AdCardsView::Card::ConsentForm:
-            return "consent";
-        case AdCardsView::Card::None:
-            break;
-    }
-    return "none";
-}
+extern "C" EMSCRIPTEN_KEEPALIVE const char* bl_web_probe_card() { return AdCardsView::shownCardName(); }
 
 }  // namespace bl
