@@ -207,6 +207,9 @@ TEST_F(HouseCardsTest, TheAchievementsScreenListsAllAchievementsLockedOnesGreyed
     EXPECT_EQ(screen->rows()[10]->findChild("DateText")->getComponent<Text>()->text(), "Erreicht am 15.01.2026");
     click("AchievementsCloseButton");
     EXPECT_FALSE(screen->isOpen());
+    GameModel::Instance().SetCurrentLanguage(static_cast<int>(LanguageList::Italian));
+    service->OpenAchieveBoard();
+    EXPECT_EQ(label("AchievementsCloseText"), "Chiudi") << "the service screens' own word, not the hint list's";
 }
 
 TEST_F(HouseCardsTest, TheLeaderboardShowsTheBestScoresWithTheirDates) {
