@@ -69,6 +69,12 @@ const std::vector<std::pair<const char*, const WordArray*>>& namedArrays() {
         {"ShowAdUnlockHintQuestionWords", &Words::ShowAdUnlockHintQuestionWords},
         {"ShowAdFreePointQuestionWords", &Words::ShowAdFreePointQuestionWords},
         {"FirstStartHelloWords", &Words::FirstStartHelloWords},
+        {"bugReportWords", &Words::bugReportWords},
+        {"bugReportSavedWords", &Words::bugReportSavedWords},
+        {"bugReportUnavailableWords", &Words::bugReportUnavailableWords},
+        {"gameEndedWords", &Words::gameEndedWords},
+        {"noWebGlWords", &Words::noWebGlWords},
+        {"cannotDrawWords", &Words::cannotDrawWords},
     };
     return arrays;
 }
