@@ -97,7 +97,10 @@ TEST(ServiceLabelsFitTest, TheCardsLabelsFitTheirRectanglesInEveryLanguage) {
                              {"RewardedCountdownText", "rewardIn"},
                              {"RewardedCountdownText", "rewardEarned"},
                              {"RewardedCloseText", "skip"},
-                             {"RewardedCloseText", "close"}};
+                             {"RewardedCloseText", "close"},
+                             {"LeaderboardEmptyText", "noScores"},
+                             {"AchievementsCloseText", "close"},
+                             {"LeaderboardCloseText", "close"}};
     for (LanguageList language : kAllLanguages) {
         const int index = static_cast<int>(languageIndex(language));
         GameModel::Instance().SetCurrentLanguage(index);
