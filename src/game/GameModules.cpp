@@ -18,6 +18,7 @@ void registerGameComponents() {
     registerInterfaceComponents();
     registerHintComponents();
     registerServiceComponents();
+    registerLocalisationComponents();
 }
 
 }  // namespace bl

@@ -60,6 +60,10 @@ public:
     inline static const WordArray& bugReportWords = named("bugReportWords");
     inline static const WordArray& bugReportSavedWords = named("bugReportSavedWords");
     inline static const WordArray& bugReportUnavailableWords = named("bugReportUnavailableWords");
+    // The browser page's own messages: the game has ended, the browser cannot draw it.
+    inline static const WordArray& gameEndedWords = named("gameEndedWords");
+    inline static const WordArray& noWebGlWords = named("noWebGlWords");
+    inline static const WordArray& cannotDrawWords = named("cannotDrawWords");
     inline static const WordArray& doorIsLockedWords = named("doorIsLockedWords");
     inline static const WordArray& needKeyToDoorWords = named("needKeyToDoorWords");
     inline static const WordArray& wrongItemWords = named("wrongItemWords");

@@ -32,9 +32,10 @@ void AchievementsScreen::Show(LocalGameService& service) {
         row->setName(entry.handle);
         Text* name = ServiceScreenParts::setRowText(*row, "NameText", entry.name(language));
         Text* description = ServiceScreenParts::setRowText(*row, "DescriptionText", entry.description(language));
-        Text* when = ServiceScreenParts::setRowText(*row, "DateText",
-                                                    date ? withValue(ServiceTexts::text("unlockedOn", language), *date)
-                                                         : ServiceTexts::text("locked", language));
+        Text* when = ServiceScreenParts::setRowText(
+            *row, "DateText",
+            date ? withValue(ServiceTexts::text("unlockedOn", language), shownDay(*date, language))
+                 : ServiceTexts::text("locked", language));
         const float alpha = date ? 1.0f : lockedTextAlpha;
         for (Text* label : {name, description, when})
             if (label) label->setAlpha(alpha);

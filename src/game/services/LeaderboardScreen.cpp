@@ -5,6 +5,7 @@
 #include "engine/scene/ReferenceMap.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameModel.h"
+#include "game/services/ServiceText.h"
 #include "game/services/ServiceTexts.h"
 
 namespace bl {
@@ -29,7 +30,7 @@ void LeaderboardScreen::Show(const std::vector<LocalGameService::Score>& scores)
         row->setName("Score" + std::to_string(++rank));
         ServiceScreenParts::setRowText(*row, "RankText", std::to_string(rank) + ".");
         ServiceScreenParts::setRowText(*row, "ScoreText", std::to_string(score.score));
-        ServiceScreenParts::setRowText(*row, "DateText", score.date);
+        ServiceScreenParts::setRowText(*row, "DateText", shownDayAndTime(score.date, language));
     }
     if (EmptyText) {
         EmptyText->setText(ServiceTexts::text("noScores", language));

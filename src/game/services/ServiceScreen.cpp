@@ -8,7 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "game/localisation/Words.h"
+#include "game/services/ServiceTexts.h"
 
 namespace bl {
 
@@ -32,7 +32,7 @@ void ServiceScreenParts::remap(const ReferenceMap& map) {
 
 void ServiceScreenParts::open(const std::string& title) {
     if (TitleText) TitleText->setText(title);
-    if (CloseText) CloseText->setText(Words::local(Words::closeWords));
+    if (CloseText) CloseText->setText(ServiceTexts::local("close"));
     if (Screen) Screen->setActive(true);
     if (Screen) Engine::current().ui().forceImmediateLayout(*Screen);
     if (Scroll) Scroll->scrollToTop();

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
+#include "game/localisation/Words.h"
 #include "platform/sdl/render/Renderer.h"
 #include "platform/web/WebAudioDevice.h"
 #include "platform/web/WebInput.h"
@@ -111,6 +112,13 @@ void followScreen(WebGame& game) {
     game.input->setScreen({static_cast<float>(cssWidth), static_cast<float>(cssHeight)}, pixels);
 }
 
+// A message of the page in the player's language: the game's once it has one, the browser's before.
+std::string pageWords(const WordArray& words) {
+    if (gGame && gGame->engine) return Words::local(words);
+    const std::string browserLanguage = WebPlatform(kSaveFolder, nullptr).deviceLanguage();
+    return words[languageIndex(Words::GetSystemLang(browserLanguage))];
+}
+
 void stop(const std::string& why) {
     Log::error(why);
     emscripten_cancel_main_loop();
@@ -138,7 +146,7 @@ void frame() {
     }
     if (game.platform->quitRequested()) {
         bl_web_flush_saves();
-        stop("The game has ended. Reload the page to play again.");
+        stop(pageWords(Words::gameEndedWords));
     }
 }
 
@@ -158,7 +166,7 @@ bool openGl(std::string& problem) {
     attributes.antialias = EM_FALSE;  // the renderer smooths edges itself
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
     if (context <= 0) {
-        problem = "This browser cannot draw the game: it has no WebGL 2.";
+        problem = pageWords(Words::noWebGlWords);
         return false;
     }
     emscripten_webgl_make_context_current(context);
@@ -173,7 +181,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bl_web_start() {
     auto* game = new WebGame();
     gGame = game;
     game->renderer = Renderer::create({bl_web_samples()}, problem);
-    if (!game->renderer) return stop("The game cannot draw here: " + problem);
+    if (!game->renderer) return stop(pageWords(Words::cannotDrawWords) + " " + problem);
     game->speakers = WebAudioDevice::open(problem);
     if (!game->speakers) Log::warning("The game runs without sound: " + problem);
     game->platform = std::make_unique<WebPlatform>(kSaveFolder, game->speakers.get());

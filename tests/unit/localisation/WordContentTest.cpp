@@ -69,6 +69,12 @@ const std::vector<std::pair<const char*, const WordArray*>>& namedArrays() {
         {"ShowAdUnlockHintQuestionWords", &Words::ShowAdUnlockHintQuestionWords},
         {"ShowAdFreePointQuestionWords", &Words::ShowAdFreePointQuestionWords},
         {"FirstStartHelloWords", &Words::FirstStartHelloWords},
+        {"bugReportWords", &Words::bugReportWords},
+        {"bugReportSavedWords", &Words::bugReportSavedWords},
+        {"bugReportUnavailableWords", &Words::bugReportUnavailableWords},
+        {"gameEndedWords", &Words::gameEndedWords},
+        {"noWebGlWords", &Words::noWebGlWords},
+        {"cannotDrawWords", &Words::cannotDrawWords},
     };
     return arrays;
 }
@@ -101,7 +107,7 @@ TEST(ShippedTexts, GroupsHoldTheirKnownNumberOfEntries) {
         {"InventoryItems_words", 49}, {"ApartmentRoom_words", 12}, {"BasementRoom_words", 4},
         {"CourtyardRoom_words", 6},   {"GarageRoom_words", 14},    {"HardCodeBarRoom_words", 15},
         {"Lab03Room_words", 14},      {"PorchBarRoom_words", 9},   {"Room412Room_words", 7},
-        {"Room588Room_words", 4},     {"Room637Room_words", 4},    {"StorageRoom_words", 4},
+        {"Room588Room_words", 6},     {"Room637Room_words", 5},    {"StorageRoom_words", 4},
         {"WorkshopRoom_words", 20}};
     for (const auto& group : allGroups()) EXPECT_EQ(group.words->size(), expected.at(group.name)) << group.name;
 }

@@ -193,7 +193,7 @@ TEST_F(HouseCardsTest, TheAchievementsScreenListsAllAchievementsLockedOnesGreyed
     Node* lift = screen->rows()[10].get();
     EXPECT_EQ(lift->name(), "PorchLiftIsFixedAch");
     EXPECT_EQ(lift->findChild("NameText")->getComponent<Text>()->text(), "Going Up");
-    EXPECT_EQ(lift->findChild("DateText")->getComponent<Text>()->text(), "Unlocked 2026-01-15 12:00");
+    EXPECT_EQ(lift->findChild("DateText")->getComponent<Text>()->text(), "Unlocked 1/15/2026");
     EXPECT_FLOAT_EQ(lift->findChild("NameText")->getComponent<Text>()->alpha(), 1.0f);
     Node* locked = screen->rows()[0].get();
     EXPECT_EQ(locked->findChild("DateText")->getComponent<Text>()->text(), "Locked");
@@ -204,8 +204,12 @@ TEST_F(HouseCardsTest, TheAchievementsScreenListsAllAchievementsLockedOnesGreyed
     service->OpenAchieveBoard();
     EXPECT_EQ(screen->rows().size(), 27u) << "a second opening rebuilds, it does not add";
     EXPECT_EQ(screen->rows()[10]->findChild("NameText")->getComponent<Text>()->text(), "Aufwärts");
+    EXPECT_EQ(screen->rows()[10]->findChild("DateText")->getComponent<Text>()->text(), "Erreicht am 15.01.2026");
     click("AchievementsCloseButton");
     EXPECT_FALSE(screen->isOpen());
+    GameModel::Instance().SetCurrentLanguage(static_cast<int>(LanguageList::Italian));
+    service->OpenAchieveBoard();
+    EXPECT_EQ(label("AchievementsCloseText"), "Chiudi") << "the service screens' own word, not the hint list's";
 }
 
 TEST_F(HouseCardsTest, TheLeaderboardShowsTheBestScoresWithTheirDates) {
@@ -219,9 +223,14 @@ TEST_F(HouseCardsTest, TheLeaderboardShowsTheBestScoresWithTheirDates) {
     service->OpenLeaderBoard();
     ASSERT_EQ(board->rows().size(), 2u);
     EXPECT_EQ(board->rows()[0]->findChild("ScoreText")->getComponent<Text>()->text(), "340");
-    EXPECT_EQ(board->rows()[0]->findChild("DateText")->getComponent<Text>()->text(), "2026-01-15 12:00");
+    EXPECT_EQ(board->rows()[0]->findChild("DateText")->getComponent<Text>()->text(), "1/15/2026, 12:00 PM");
     EXPECT_EQ(board->rows()[1]->findChild("RankText")->getComponent<Text>()->text(), "2.");
     EXPECT_FALSE(cards->findDescendant("LeaderboardEmptyText")->activeSelf());
+    click("LeaderboardCloseButton");
+    GameModel::Instance().SetCurrentLanguage(3);  // French
+    service->OpenLeaderBoard();
+    EXPECT_EQ(board->rows()[0]->findChild("DateText")->getComponent<Text>()->text(), "15/01/2026 12:00");
+    GameModel::Instance().SetCurrentLanguage(0);
 }
 
 }  // namespace

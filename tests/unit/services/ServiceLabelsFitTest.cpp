@@ -43,6 +43,34 @@ TEST(ServiceLabelsFitTest, EveryAchievementFitsItsRowInEveryLanguage) {
         }
 }
 
+TEST(ServiceLabelsFitTest, TheDatesFitTheirRowsInEveryLanguage) {
+    registerGameComponents();
+    EngineOptions options;
+    options.assetsRoot = BL_ASSETS_DIR;
+    HeadlessRunner runner({}, options);
+    std::shared_ptr<const Node> cards = runner.engine().assets().load("Interface/AdCards");
+    ASSERT_NE(cards, nullptr);
+    Text* unlocked = runner.scene()
+                         .instantiate(*cards->findDescendant("AchievementRowExample"))
+                         ->findChild("DateText")
+                         ->getComponent<Text>();
+    Text* scored = runner.scene()
+                       .instantiate(*cards->findDescendant("ScoreRowExample"))
+                       ->findChild("DateText")
+                       ->getComponent<Text>();
+    const std::string widest = "2026-12-28 12:58";  // two-digit month and day, and the longest English time
+    for (int language = 0; language < static_cast<int>(kLanguageCount); ++language) {
+        for (const std::string& text :
+             {withValue(ServiceTexts::text("unlockedOn", language), shownDay(widest, language)),
+              ServiceTexts::text("locked", language)}) {
+            unlocked->setText(text);
+            EXPECT_LE(unlocked->preferredWidth(), unlocked->node()->getComponent<RectTransform>()->width()) << text;
+        }
+        scored->setText(shownDayAndTime(widest, language));
+        EXPECT_LE(scored->preferredWidth(), scored->node()->getComponent<RectTransform>()->width()) << scored->text();
+    }
+}
+
 void expectFits(const Text& label, const std::string& context) {
     const auto* rect = label.node()->getComponent<RectTransform>();
     if (label.wrap())
@@ -69,7 +97,10 @@ TEST(ServiceLabelsFitTest, TheCardsLabelsFitTheirRectanglesInEveryLanguage) {
                              {"RewardedCountdownText", "rewardIn"},
                              {"RewardedCountdownText", "rewardEarned"},
                              {"RewardedCloseText", "skip"},
-                             {"RewardedCloseText", "close"}};
+                             {"RewardedCloseText", "close"},
+                             {"LeaderboardEmptyText", "noScores"},
+                             {"AchievementsCloseText", "close"},
+                             {"LeaderboardCloseText", "close"}};
     for (LanguageList language : kAllLanguages) {
         const int index = static_cast<int>(languageIndex(language));
         GameModel::Instance().SetCurrentLanguage(index);
