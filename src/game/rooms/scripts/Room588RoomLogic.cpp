@@ -166,7 +166,12 @@ bool Room::panelIsOpen(Panel panel) const {
 }
 
 void Room::pressControl(Node* control, const std::string& name, Control kind) {
-    if (!control || getLogicVar(SOLVED) || tweens().isTweening(control)) return;
+    if (!control || tweens().isTweening(control)) return;
+    if (getLogicVar(SOLVED)) {
+        // The solved machine ignores its controls; the green button still gives under the finger.
+        if (kind == Control::RedButton) PlayAnimation("RedButtonPress", false);
+        return;
+    }
     const Chain::Outcome outcome = chain.press(kind, symbolOf(control, name));
     if (outcome.kind == Kind::Ignored) return;
     if (kind == Control::RedButton)
