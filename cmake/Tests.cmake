@@ -23,9 +23,10 @@ endforeach()
 include(cmake/Scenarios.cmake)
 bl_add_scenario_tests(scenario "" $<TARGET_FILE:brasslock>)
 add_test(NAME guard.portability COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scripts/check-portability)
-# The whole game along one route: in one launch, and cut into pieces that each start a new launch on the
-# same save folder (the game resumes from its record every time). The cut-up play leaves a copy of the save
-# after each piece; the sweeps of every room run on a new game, mid-way (after piece 06) and before the end.
+# The whole game along one route, to the last end title: in one launch, and cut into pieces that each start
+# a new launch on the same save folder (the game resumes from its record every time). The cut-up play leaves
+# a copy of the save after each piece; the sweeps of every room run on a new game, mid-way (after piece 06)
+# and before the end (after piece 13, every room done).
 set(BL_ROUTE ${CMAKE_CURRENT_SOURCE_DIR}/tests/scenarios/game/play-route)
 set(BL_ROUTE_SAVES ${CMAKE_CURRENT_BINARY_DIR}/scenario-saves/game)
 add_test(NAME scenario.game.whole_route_in_one_launch
@@ -35,7 +36,7 @@ add_test(NAME scenario.game.whole_route_relaunched_after_every_piece
 set_tests_properties(scenario.game.whole_route_relaunched_after_every_piece PROPERTIES FIXTURES_SETUP bl_route_saves)
 add_test(NAME scenario.game.sweep_of_every_room_in_a_new_game
          COMMAND ${BL_ROUTE} sweep $<TARGET_FILE:brasslock> new ${BL_ROUTE_SAVES}/sweep-new --lang en)
-foreach(point IN ITEMS 06 11)
+foreach(point IN ITEMS 06 13)
   add_test(NAME scenario.game.sweep_of_every_room_after_piece_${point}
            COMMAND ${BL_ROUTE} sweep $<TARGET_FILE:brasslock> ${BL_ROUTE_SAVES}/cut.after-${point}
                    ${BL_ROUTE_SAVES}/sweep-${point} --lang en)

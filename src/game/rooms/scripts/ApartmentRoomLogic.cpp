@@ -85,6 +85,7 @@ void tapComputer(Room& room, const RoomTap& tap) {
         return;
     }
     if (!room.CheckItemFitRoomText(tap.object, ResourcesModel::PC_SICRET_PLUGIN_ITEM, "i_C__Spectrum")) return;
+    room.setLogicVar(T::FlashDriveIn, true);  // the drive is spent: a game closed meanwhile keeps it plugged in
     room.ShowByName("i_C__PCSicretPlugin");
     room.PlayHeld("FlashDriveInsert");
 }
@@ -112,6 +113,7 @@ const TapTable<Room>& ApartmentRoomLogic::taps() {
         {"i_B__PictureSpace", [](Room& room, const RoomTap&) { room.PlaySound(AudioList::EliteTheme); }},
         {"p_C__LampStateTrigger", toggleBool("RoomLampState")},
         {"i_C__Spectrum", tapComputer},
+        {"i_C__PCSicretPlugin", tapComputer},  // the drive in the computer answers as the computer does
         {"i_L__Room103PCmonitors",
          [](Room& room, const RoomTap& tap) {
              room.ShowRoomMessage(room.getLogicVar(T::FlashDriveIn) ? "SpectrumUnlocked" : "RoomPCLocked", tap.object);
@@ -158,11 +160,7 @@ const TapTable<Room>& ApartmentRoomLogic::taps() {
 
 const CompletionTable<Room>& ApartmentRoomLogic::completions() {
     static const CompletionTable<Room> table{
-        {"FlashDriveInsert",
-         [](Room& room, const AnimationEnd&) {
-             room.setLogicVar(T::FlashDriveIn, true);
-             room.PlayAnimation("PCScreensUnlock", false);
-         }},
+        {"FlashDriveInsert", [](Room& room, const AnimationEnd&) { room.PlayAnimation("PCScreensUnlock", false); }},
     };
     return table;
 }

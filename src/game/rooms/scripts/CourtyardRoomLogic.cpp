@@ -102,6 +102,8 @@ const TapTable<Room>& CourtyardRoomLogic::taps() {
                                                   if (!room.CheckItemFitRoomText(tap.object, "TakeBoltCutter",
                                                                                  "i_C__GreenDumpsterLock"))
                                                       return;
+                                                  // The cutter is spent: a game closed meanwhile keeps it open.
+                                                  room.setLogicVar(T::GreenUnlocked, true);
                                                   room.ShowByName("i_C__BoltCutter");
                                                   room.PlayHeld("UnlockGreenDumpster");
                                               })},
@@ -253,6 +255,7 @@ void CourtyardRoomLogic::UseDoorTerminal(Node* terminal) {
         PlaySound(AudioList::ErrorBeep);
         return;
     }
+    setLogicVar(T::PorchOpen, true);  // the card is spent: a game closed meanwhile keeps the door unlocked
     ShowByName("i_C__TakeHardCodeCard");
     for (const char* light : GREEN_LIGHTS) ShowByName(light);
     ZoomInto(terminal, 5, CheckRoomRotation(View::RIGHT) ? 0 : static_cast<int>(ROOM_ZOOM_X_OFFSET::HALF), 0, false);
@@ -265,7 +268,6 @@ const CompletionTable<Room>& CourtyardRoomLogic::completions() {
     static const CompletionTable<Room> table{
         {"EnableHardCodeCard",
          [](Room& room, const AnimationEnd&) {
-             room.setLogicVar(T::PorchOpen, true);
              room.ShowByName("TraceToPorch");
              room.HideByName("i_C__TakeHardCodeCard");
              room.ZoomToDefault();
@@ -275,7 +277,6 @@ const CompletionTable<Room>& CourtyardRoomLogic::completions() {
         {LAST_DUMPSTER_PUSH, setTriggerOn(T::DumpsterMoved), CompletionRow::KeepState},
         {"UnlockGreenDumpster",
          [](Room& room, const AnimationEnd&) {
-             room.setLogicVar(T::GreenUnlocked, true);
              room.HideByName("i_C__BoltCutter");
              room.HideByName("i_C__GreenDumpsterLock");
          }},

@@ -140,6 +140,7 @@ const TapTable<GarageRoomLogic>& GarageRoomLogic::taps() {
                  room.hintFadeout(T::DrawerOpen);
                  return;
              }
+             room.setLogicVar(T::DrawerOpen, true);  // the key is spent: a game closed meanwhile keeps it open
              room.ShowByName("i_F__DrawerBoxKey");
              room.PlayHeld("UnlockDrawer4");
          }},
@@ -169,11 +170,11 @@ const TapTable<GarageRoomLogic>& GarageRoomLogic::taps() {
                                    room->ZoomInto(place, 5, x, static_cast<int>(ROOM_ZOOM_Y_OFFSET::TO_BOTTOM));
                                });
          }},
+        // Once the wheel is on, the hub still lets the player look at it closely.
         {"p_B__WheelCarPlace",
          [](Room& room, const RoomTap& tap) {
-             if (room.getLogicVar(T::WheelIn)) return;
              room.ZoomInto(tap.object, 4.5f, static_cast<int>(ROOM_ZOOM_X_OFFSET::HALF));
-             room.hintFadeout(T::WheelIn);
+             if (!room.getLogicVar(T::WheelIn)) room.hintFadeout(T::WheelIn);
          }},
         {"p_L__CarBonnetPlace",
          [](Room& room, const RoomTap& tap) {
@@ -241,7 +242,6 @@ const CompletionTable<GarageRoomLogic>& GarageRoomLogic::completions() {
         {"UnlockDrawer4",
          [](Room& room, const AnimationEnd&) {
              room.HideByName("i_F__DrawerBoxKey");
-             room.setLogicVar(T::DrawerOpen, true);
              if (valveInDrawer()(room)) room.ShowByName("i_F__TakeValveTriangle");
          }},
         {"EndGameAnimationP1", [](Room& room, const AnimationEnd&) { room.carIsAwake(); }, CompletionRow::KeepState},

@@ -129,7 +129,11 @@ void talkFirstQuest(Room& room, Node* barman) {
 }
 
 void tapSafeCube(Room& room, const RoomTap& tap) {
-    if (room.getLogicVar(T::SafeOpen)) return;
+    // The cubes sit on the door: once the safe is open, a tap on them swings the door like a tap on its plate.
+    if (room.getLogicVar(T::SafeOpen)) {
+        room.SwitchAnimationBool("SafeDoorState");
+        return;
+    }
     BSafePuzzleLogic* safe = room.safePuzzleLogic.get();
     if (!safe || !safe->RotatePuzzlePart(tap.object)) return;
     room.setLogicVar(T::SafeOpen, true);
@@ -268,7 +272,6 @@ const CompletionTable<Room>& HardCodeBarRoomLogic::completions() {
     static const CompletionTable<Room> table{
         {"EnableCardGarageDoor",
          [](Room& room, const AnimationEnd&) {
-             room.setLogicVar(T::GarageDoorOpen, true);
              room.HideByName("i_C__TakeGarageCard");
              room.ShowByName("TraceToGarage");
              room.ZoomToDefault();
@@ -314,6 +317,7 @@ void HardCodeBarRoomLogic::useGarageTerminal(Node* target) {
         hintFadeout(T::GarageDoorOpen);
         return;
     }
+    setLogicVar(T::GarageDoorOpen, true);  // the card is spent: a game closed meanwhile keeps the door unlocked
     ShowByName("i_C__TakeGarageCard");
     ShowByName("i_B__ToGarageDoorwayGreenLight");
     ZoomInto(FindObjectByName("p_B__GarageDoorPlace"), GARAGE_TERMINAL_ZOOM, 0, 0, false);

@@ -119,6 +119,7 @@ void insertFuelCell(Room& room, const RoomTap& tap) {
     }
     if (!room.CheckItemFitRoomText(tap.object, ResourcesModel::RADIOACTIVE_FLASK_FULL_ITEM, "ChemicalReagentNeeded"))
         return;
+    room.setLogicVar(T::FuelCell, true);  // the flask is spent: a game closed meanwhile keeps it in the box
     room.ShowByName("i_C__TakeRadioactiveFlaskFull");
     if (room.getLogicVar(T::Formula)) {
         room.ShowReadyPages();
@@ -300,7 +301,7 @@ const CompletionTable<Room>& Lab03RoomLogic::completions() {
              room.setLogicVar(T::Power, true);
              room.After(GLITCH_OFF_DELAY, glitchOff);
          }},
-        {"ChemicalFlaskInsert", setTriggerOn(T::FuelCell)},
+        {"ChemicalFlaskInsert", {}},
         {"LightFlash", [](Room& room, const AnimationEnd&) { room.TrigAnimation("LightFlash"); },
          CompletionRow::KeepState},
         {"PortalEnableAnimation",

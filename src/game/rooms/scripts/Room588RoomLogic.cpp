@@ -68,6 +68,12 @@ TapTable<Room>::Reaction control(Control kind) {
     return [kind](Room& room, const RoomTap& tap) { room.pressControl(tap.object, tap.name, kind); };
 }
 
+// The engine part out of the open case; under it lies the note with room 637's lift code.
+void takeEnginePart(Room& room, Node* part) {
+    room.TakeItemToInventory(part, "");
+    if (room.InventoryContains(ENGINE_PART)) room.ShowByName("i_C__LiftCodeNote");
+}
+
 }  // namespace
 
 const VisibilityRules& Room::visibility() {
@@ -102,10 +108,7 @@ const TapTable<Room>& Room::taps() {
         {"BlueButtonHolder", control(Control::BlueButton)},
         {"i_C__CarTimeEnginePart3",
          [](Room& room, const RoomTap& tap) {
-             if (!room.getLogicVar(SOLVED)) return;
-             room.TakeItemToInventory(tap.object, "");
-             // Under the part lies the note with room 637's lift code.
-             if (room.InventoryContains(ENGINE_PART)) room.ShowByName("i_C__LiftCodeNote");
+             if (room.getLogicVar(SOLVED)) takeEnginePart(room, tap.object);
          }},
         {"i_F__Room588LiftMack",
          [](Room& room, const RoomTap& tap) {
@@ -116,7 +119,16 @@ const TapTable<Room>& Room::taps() {
         {"PanelCover", sayRoomText("PanelCover")},
         {"i_C__EngineCase",
          [](Room& room, const RoomTap& tap) {
-             if (!room.getLogicVar(SOLVED)) room.ShowRoomMessage("i_C__EngineCase", tap.object);
+             if (!room.getLogicVar(SOLVED)) {
+                 room.ShowRoomMessage("i_C__EngineCase", tap.object);
+                 return;
+             }
+             // The open case answers with what lies in it: the engine part, then the note under it.
+             Node* part = room.FindObjectByName("i_C__CarTimeEnginePart3");
+             if (part && part->activeInHierarchy())
+                 takeEnginePart(room, part);
+             else
+                 room.ShowRoomMessage("i_C__LiftCodeNote", tap.object);
          }},
         {"i_C__LiftCodeNote", sayRoomText()},
         {"p_B__MachinePlace", zoomInto(1.9f, static_cast<int>(ROOM_ZOOM_X_OFFSET::FULL))},
@@ -166,7 +178,12 @@ bool Room::panelIsOpen(Panel panel) const {
 }
 
 void Room::pressControl(Node* control, const std::string& name, Control kind) {
-    if (!control || getLogicVar(SOLVED) || tweens().isTweening(control)) return;
+    if (!control || tweens().isTweening(control)) return;
+    if (getLogicVar(SOLVED)) {
+        // The solved machine ignores its controls; the green button still gives under the finger.
+        if (kind == Control::RedButton) PlayAnimation("RedButtonPress", false);
+        return;
+    }
     const Chain::Outcome outcome = chain.press(kind, symbolOf(control, name));
     if (outcome.kind == Kind::Ignored) return;
     if (kind == Control::RedButton)

@@ -46,11 +46,9 @@ TapTable<Room>::Reaction takeFromCell(int cell, bool needsSolved = false) {
     };
 }
 
-CompletionTable<Room>::Reaction cardInserted(const Card& card) {
-    return [&card](Room& room, const AnimationEnd&) {
-        room.setLogicVar(card.trigger, true);
-        if (R637RemoteControlPuzzleLogic* puzzle = room.remoteControlPuzzleLogic.get()) puzzle->AddSteps();
-    };
+// A card in the slot (its trigger was set at the tap) gives its four steps once it has slid in.
+void cardInserted(Room& room, const AnimationEnd&) {
+    if (R637RemoteControlPuzzleLogic* puzzle = room.remoteControlPuzzleLogic.get()) puzzle->AddSteps();
 }
 
 }  // namespace
@@ -84,7 +82,11 @@ const TapTable<Room>& Room::taps() {
         {"i_R__CacheBox",
          [](Room& room, const RoomTap& tap) {
              const int cell = tap.name.empty() ? 0 : tap.name.back() - '0';
-             if (cell >= 1 && cell <= 4 && room.getLogicVar(anomaly(cell))) return;  // open: nothing locked here
+             // An open cell's door only knocks against its frame: nothing is locked there any more.
+             if (cell >= 1 && cell <= 4 && room.getLogicVar(anomaly(cell))) {
+                 room.PlaySound(AudioList::ClickInGame);
+                 return;
+             }
              room.ShowRoomMessage("i_R__CacheBox", tap.object);
          }},
         {"i_C__ZX82DescriptionPlace", sayRoomText("i_C__ZX82Description")},
@@ -107,10 +109,10 @@ const TapTable<Room>& Room::taps() {
 
 const CompletionTable<Room>& Room::completions() {
     static const CompletionTable<Room> table{
-        {"InsertGreenECard", cardInserted(CARDS[0])},
-        {"InsertBlueECard", cardInserted(CARDS[1])},
-        {"InsertOrangeECard", cardInserted(CARDS[2])},
-        {"InsertVioleteECard", cardInserted(CARDS[3])},
+        {"InsertGreenECard", cardInserted},
+        {"InsertBlueECard", cardInserted},
+        {"InsertOrangeECard", cardInserted},
+        {"InsertVioleteECard", cardInserted},
     };
     return table;
 }
@@ -153,6 +155,7 @@ void Room::insertCard(Node* slot) {
     for (const Card& card : CARDS) {
         if (selected != card.item) continue;
         RemoveSelectedItem();
+        setLogicVar(card.trigger, true);  // the card is spent: a game closed meanwhile keeps it in the slot
         ShowByName(card.slotObject);
         PlayHeld(card.insertAnimation);
         RequestInterstitial(CARD_AD_DELAY);

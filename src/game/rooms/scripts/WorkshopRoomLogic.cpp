@@ -190,6 +190,7 @@ const TapTable<Room>& WorkshopRoomLogic::taps() {
                  return;
              }
              if (!room.CheckItemFitRoomText(tap.object, "GateButtonDItem", "p_L__RedButtonPlace")) return;
+             room.setLogicVar(T::ButtonIn, true);  // the item is spent: a game closed meanwhile keeps it in
              room.ShowByName("i_L__GateButton");
              room.ZoomInto(tap.object, 5, 0, 0, false);
              room.PlayHeld("InsertRedButton");
@@ -203,6 +204,7 @@ const TapTable<Room>& WorkshopRoomLogic::taps() {
              if (!room.CheckItemFitRoomText(room.FindObjectByName("i_B__KeyLocker"), "KeyFromBluebox",
                                             "i_B__KeyLockerDoor"))
                  return;
+             room.setLogicVar(T::KeyLockerOpen, true);  // the key is spent: a game closed meanwhile keeps it open
              room.ShowByName("i_C__KeyFromBluebox");
              room.PlayHeld("UnlockKeyLockerDoor");
          }},
@@ -210,6 +212,7 @@ const TapTable<Room>& WorkshopRoomLogic::taps() {
         {"i_C__ButtonBoxTop",
          [](Room& room, const RoomTap& tap) {
              if (!room.CheckItemFitRoomText(tap.object, "Screwdrive", "i_C__ButtonBoxTop")) return;
+             room.setLogicVar(T::BoxOpen, true);  // the screwdriver is spent: a game closed meanwhile keeps it open
              room.ShowByName("i_C__Screwdrive");
              room.PlayHeld("OpenRedButtonBox");
          }},
@@ -222,12 +225,18 @@ const TapTable<Room>& WorkshopRoomLogic::taps() {
              const char n = lastCharacter(tap.name);
              if (!room.CheckItemFitRoomText(tap.object, std::string("CarTimeEnginePart") + n, "CarTimeEnginePartNeed"))
                  return;
+             room.setLogicVar(T::enginePart(n), true);  // the part is spent: a game closed meanwhile keeps it on
              room.ShowByName(std::string("i_C__TimeEnginePart") + n);
              room.PlayHeld(std::string("InsertEnginePart") + n);
          }},
         {"i_R__SinkPlace",
          [](Room& room, const RoomTap& tap) {
-             if (!room.CheckItemFitRoomText(tap.object, "TakeEmptyFlask", "i_R__SinkPlace")) return;
+             // The empty flask stays in the hand until the full one takes its place at the end of the filling,
+             // so a game closed meanwhile still has a flask.
+             if (room.SelectedItem() != "TakeEmptyFlask") {
+                 room.CheckItemFitRoomText(tap.object, "TakeEmptyFlask", "i_R__SinkPlace");
+                 return;
+             }
              room.ZoomInto(tap.object, 4, static_cast<int>(ROOM_ZOOM_X_OFFSET::HALF),
                            static_cast<int>(ROOM_ZOOM_Y_OFFSET::TO_TOP));
              room.ShowByName("i_C__WaterFlask");
@@ -237,6 +246,7 @@ const TapTable<Room>& WorkshopRoomLogic::taps() {
         {"i_B__Latice",
          [](Room& room, const RoomTap& tap) {
              if (!room.CheckItemFitRoomText(tap.object, "CrowbarTool", "i_B__Latice")) return;
+             room.setLogicVar(T::LatticeOff, true);  // the crowbar is spent: a game closed meanwhile keeps it off
              // A prop of the animation: shown directly, whatever wall the view shows.
              if (Node* crowbar = room.FindObjectByName("i_F__CrowbarTool")) crowbar->setActive(true);
              room.PlayHeld("OpenLattice");
@@ -324,12 +334,8 @@ void afterMixing(Room& room, const AnimationEnd&) {
 
 const CompletionTable<Room>& WorkshopRoomLogic::completions() {
     static const CompletionTable<Room> table{
-        {"OpenRedButtonBox", setTriggerOn(T::BoxOpen)},
-        {"InsertRedButton",
-         [](Room& room, const AnimationEnd&) {
-             room.setLogicVar(T::ButtonIn, true);
-             room.ZoomToDefault();
-         }},
+        {"OpenRedButtonBox", {}},
+        {"InsertRedButton", [](Room& room, const AnimationEnd&) { room.ZoomToDefault(); }},
         {"PressRedButton",
          [](Room& room, const AnimationEnd&) {
              if (!room.getLogicVar(T::DoorOpen)) {
@@ -341,16 +347,11 @@ const CompletionTable<Room>& WorkshopRoomLogic::completions() {
          },
          CompletionRow::KeepState},
         {"TakeCoffeeCap", {}},
-        {"UnlockKeyLockerDoor",
-         [](Room& room, const AnimationEnd&) {
-             room.setLogicVar(T::KeyLockerOpen, true);
-             room.HideByName("i_C__KeyFromBluebox");
-         }},
+        {"UnlockKeyLockerDoor", [](Room& room, const AnimationEnd&) { room.HideByName("i_C__KeyFromBluebox"); }},
         {"InsertEnginePart",
          [](Room& room, const AnimationEnd& end) {
              const char n = lastCharacter(end.name);
              room.HideByName(std::string("i_C__TimeEngineXRay") + n);
-             room.setLogicVar(T::enginePart(n), true);
              room.UpdateTimeEnginePartsVisibility();
          }},
         {"FillTheFlaskAnimation",
@@ -359,6 +360,7 @@ const CompletionTable<Room>& WorkshopRoomLogic::completions() {
              room.ShowByName("i_C__TakeWaterFlask");
              room.ZoomToDefault();
              RoomRoot::PopState();
+             if (InventoryController* bar = InventoryController::Instance()) bar->RemoveItemByName("TakeEmptyFlask");
              room.TakeByName("i_C__TakeWaterFlask");
          },
          CompletionRow::KeepState},
@@ -367,7 +369,6 @@ const CompletionTable<Room>& WorkshopRoomLogic::completions() {
          [](Room& room, const AnimationEnd&) {
              room.HideByName("i_B__Latice");
              room.HideByName("i_F__CrowbarTool");
-             room.setLogicVar(T::LatticeOff, true);
          }},
     };
     return table;
