@@ -4,9 +4,12 @@
 #include "engine/Engine.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/input/BoxCollider.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Shape.h"
 #include "engine/scene/ReferenceMap.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -42,7 +45,70 @@ float cameraAspect() {
     const Camera* camera = Camera::main();
     return camera ? camera->aspect() : 16.0f / 9.0f;
 }
+
+// Room around a shown object: a band at each side for the tap beside it, a little above, and the name
+// plate with a gap below. Fractions of the screen and canvas units.
+constexpr float SIDE_MARGIN = 0.1f;
+constexpr float TOP_MARGIN = 0.04f;
+constexpr float PLATE_GAP = 12.0f;
+
+// Where every shape of target and of its active children lies, in world space.
+Bounds worldShapeBounds(const Node& node) {
+    Bounds bounds;
+    if (!node.activeInHierarchy()) return bounds;
+    for (const Shape* shape : node.getComponents<Shape>())
+        bounds.encapsulate(shape->localBounds().transformed(node.localToWorld()));
+    for (size_t i = 0; i < node.childCount(); ++i) bounds.encapsulate(worldShapeBounds(*node.child(i)));
+    return bounds;
+}
 }  // namespace
+
+// The share of its present size that target may keep so that it lies inside the free area: measured from its
+// pivot, which stays where the close-up holds it, to each side of its box on screen.
+float ShadeController::fitFactor(const Node& target) const {
+    const Camera* camera = Camera::main();
+    Engine* engine = Engine::currentOrNull();
+    const Bounds bounds = worldShapeBounds(target);
+    if (!camera || !engine || bounds.isEmpty()) return 1.0f;
+    const glm::vec2 screen(engine->platform().screenSize());
+    if (screen.x <= 0.0f || screen.y <= 0.0f) return 1.0f;
+    glm::vec2 low(1e30f), high(-1e30f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                          corner & 4 ? bounds.max.z : bounds.min.z};
+        const glm::vec2 onScreen(camera->worldToScreenPoint(p));
+        low = glm::min(low, onScreen);
+        high = glm::max(high, onScreen);
+    }
+    const glm::vec2 pivot(camera->worldToScreenPoint(target.position()));
+    glm::vec2 freeLow(screen.x * SIDE_MARGIN, 0.0f);
+    const glm::vec2 freeHigh(screen.x * (1.0f - SIDE_MARGIN), screen.y * (1.0f - TOP_MARGIN));
+    if (ItemNameHolder) {
+        const Canvas* canvas = ItemNameHolder->node()->getComponentInParent<Canvas>();
+        const float plateTop = PLATE_SHOWN.y + ItemNameHolder->height() * (1.0f - ItemNameHolder->pivot().y);
+        freeLow.y = (plateTop + PLATE_GAP) * (canvas ? canvas->scaleFactor() : 1.0f);
+    }
+    float factor = 1.0f;
+    auto limit = [&factor](float reach, float room) {
+        if (reach > 1e-4f) factor = std::min(factor, std::max(room, 0.0f) / reach);
+    };
+    limit(pivot.x - low.x, pivot.x - freeLow.x);
+    limit(high.x - pivot.x, freeHigh.x - pivot.x);
+    limit(pivot.y - low.y, pivot.y - freeLow.y);
+    limit(high.y - pivot.y, freeHigh.y - pivot.y);
+    return factor;
+}
+
+void ShadeController::Update(float) {
+    // Once it has arrived, the shown object stays inside the free area however it is turned or opens up (a
+    // catalogue's cover): it shrinks to fit and grows back to its full close-up size when it can.
+    Node* shown = CurrentObject.get();
+    if (!shown || returning_ || shownScale_ <= 0.0f || tweens().isTweening(shown)) return;
+    const float now = shown->localScale().x;
+    if (now <= 0.0f) return;
+    const float wanted = std::min(shownScale_, now * fitFactor(*shown));
+    if (std::abs(wanted - now) > now * 1e-3f) shown->setLocalScale(glm::vec3(wanted));
+}
 
 void ShadeController::readFields(FieldReader& reader) {
     reader.read("Content", Content);
@@ -98,7 +164,18 @@ void ShadeController::SetItem(Node* target, glm::vec3 lookAt, const std::string&
         target->setParent(ItemHolder->node(), true);
         target->setLocalScale(OriginalItemScale);
     }
-    const float scale = ItemScaleRules::closeUpScale(inInventory, size.x, size.y, cameraAspect(), roomScale);
+    shownScale_ = ItemScaleRules::closeUpScale(inInventory, size.x, size.y, cameraAspect(), roomScale);
+    // Sized for where it will rest: measured there, in its final turn, then put back to fly in.
+    const glm::vec3 fromPosition = target->position();
+    const glm::quat fromRotation = target->rotation();
+    const glm::vec3 fromScale = target->localScale();
+    target->setPosition(CLOSE_UP_POSITION);
+    target->setEulerAngles(lookAt);
+    target->setLocalScale(glm::vec3(shownScale_));
+    const float scale = shownScale_ * fitFactor(*target);
+    target->setPosition(fromPosition);
+    target->setRotation(fromRotation);
+    target->setLocalScale(fromScale);
 
     tweens().moveWorld(target, CLOSE_UP_POSITION, MOVE_SECONDS).ease(Easing::OutSine);
     tweens().scaleLocal(target, scale, MOVE_SECONDS).ease(Easing::OutSine);
@@ -141,6 +218,7 @@ void ShadeController::ReturnItem() {
     }
 
     CurrentObject.reset();
+    shownScale_ = 0.0f;
     OriginalItemParent.reset();
     OriginalItemPosition = OriginalItemRotation = OriginalItemScale = glm::vec3(0.0f);
     hideNameAndBack(false);
