@@ -6,7 +6,7 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Shape.h"
+#include "engine/render/ShapeBounds.h"
 #include "engine/scene/ReferenceMap.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
@@ -52,15 +52,6 @@ constexpr float SIDE_MARGIN = 0.1f;
 constexpr float TOP_MARGIN = 0.04f;
 constexpr float PLATE_GAP = 12.0f;
 
-// Where every shape of target and of its active children lies, in world space.
-Bounds worldShapeBounds(const Node& node) {
-    Bounds bounds;
-    if (!node.activeInHierarchy()) return bounds;
-    for (const Shape* shape : node.getComponents<Shape>())
-        bounds.encapsulate(shape->localBounds().transformed(node.localToWorld()));
-    for (size_t i = 0; i < node.childCount(); ++i) bounds.encapsulate(worldShapeBounds(*node.child(i)));
-    return bounds;
-}
 }  // namespace
 
 // The share of its present size that target may keep so that it lies inside the free area: measured from its
@@ -72,14 +63,8 @@ float ShadeController::fitFactor(const Node& target) const {
     if (!camera || !engine || bounds.isEmpty()) return 1.0f;
     const glm::vec2 screen(engine->platform().screenSize());
     if (screen.x <= 0.0f || screen.y <= 0.0f) return 1.0f;
-    glm::vec2 low(1e30f), high(-1e30f);
-    for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 p{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                          corner & 4 ? bounds.max.z : bounds.min.z};
-        const glm::vec2 onScreen(camera->worldToScreenPoint(p));
-        low = glm::min(low, onScreen);
-        high = glm::max(high, onScreen);
-    }
+    const ScreenBox box = screenBoxOf(bounds, *camera);
+    const glm::vec2 low = box.min, high = box.max;
     const glm::vec2 pivot(camera->worldToScreenPoint(target.position()));
     glm::vec2 freeLow(screen.x * SIDE_MARGIN, 0.0f);
     const glm::vec2 freeHigh(screen.x * (1.0f - SIDE_MARGIN), screen.y * (1.0f - TOP_MARGIN));
