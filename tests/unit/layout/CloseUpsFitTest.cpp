@@ -4,9 +4,6 @@
 #include <sstream>
 
 #include "PlayedGame.h"
-#include "engine/Engine.h"
-#include "engine/assets/AssetStore.h"
-#include "engine/input/Selectable.h"
 #include "engine/render/Shape.h"
 #include "game/inventory/InventoryController.h"
 #include "game/inventory/ItemButton.h"
@@ -58,19 +55,6 @@ protected:
         return wrong.str();
     }
 
-    // An item in the bar as the launch puts it there.
-    ItemButton* addToBar(const std::string& name) {
-        InventoryController* bar = InventoryController::Instance();
-        auto asset = Engine::current().assets().load(std::string(ResourcesModel::ITEMS_FOLDER) + "/" + name);
-        if (!bar || !asset) return nullptr;
-        Node* item = game.scene().instantiate(*asset, bar->node());
-        auto* props = item->getComponent<RoomProperties>();
-        if (!props) props = item->addComponent<RoomProperties>();
-        props->Name = name;
-        if (!item->getComponent<Selectable>()) item->addComponent<Selectable>();
-        return bar->AddItemToInventory(item);
-    }
-
     PlayedGame game{GetParam()};
 };
 
@@ -78,7 +62,7 @@ TEST_P(CloseUpsFit, EveryItemShownFromTheBarFitsAboveItsNamePlate) {
     for (const std::string_view itemName : ResourcesModel::ITEM_NAMES) {
         const std::string name(itemName);
         SCOPED_TRACE(name);
-        ItemButton* slot = addToBar(name);
+        ItemButton* slot = game.addToBar(name);
         ASSERT_NE(slot, nullptr);
         game.runner().runFor(1.5);
         Node* copy = slot->CurrentObject.get();

@@ -14,6 +14,9 @@
 #include <glm/glm.hpp>
 
 #include "app/GameLaunch.h"
+#include "engine/Engine.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/input/Selectable.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -21,6 +24,10 @@
 #include "game/core/GameEvent.h"
 #include "game/core/GameModel.h"
 #include "game/core/GameState.h"
+#include "game/inventory/InventoryController.h"
+#include "game/inventory/ItemButton.h"
+#include "game/inventory/ResourcesModel.h"
+#include "game/rooms/RoomProperties.h"
 #include "game/rooms/RoomViewController.h"
 #include "game/services/StandInAnswers.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -126,6 +133,19 @@ public:
         }
         return out;
     }
+    // An item in the bar as the launch puts it there: a stand-in from its asset gives the bar its copy.
+    ItemButton* addToBar(const std::string& name) {
+        InventoryController* bar = InventoryController::Instance();
+        auto asset = runner_.engine().assets().load(std::string(ResourcesModel::ITEMS_FOLDER) + "/" + name);
+        if (!bar || !asset) return nullptr;
+        Node* item = runner_.scene().instantiate(*asset, bar->node());
+        auto* props = item->getComponent<RoomProperties>();
+        if (!props) props = item->addComponent<RoomProperties>();
+        props->Name = name;
+        if (!item->getComponent<Selectable>()) item->addComponent<Selectable>();
+        return bar->AddItemToInventory(item);
+    }
+
     PixelRect screenRect() const { return {glm::vec2(0.0f), runner_.screenSize()}; }
 
     HeadlessRunner& runner() { return runner_; }
