@@ -9,8 +9,10 @@ namespace bl {
 Bounds worldShapeBounds(const Node& node) {
     Bounds bounds;
     if (!node.activeInHierarchy()) return bounds;
-    for (const Shape* shape : node.getComponents<Shape>())
-        bounds.encapsulate(shape->localBounds().transformed(node.localToWorld()));
+    // Read every frame for speech boards: walks the components without collecting them.
+    for (const auto& component : node.components())
+        if (const auto* shape = dynamic_cast<const Shape*>(component.get()))
+            bounds.encapsulate(shape->localBounds().transformed(node.localToWorld()));
     for (size_t i = 0; i < node.childCount(); ++i) bounds.encapsulate(worldShapeBounds(*node.child(i)));
     return bounds;
 }

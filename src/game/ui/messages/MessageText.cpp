@@ -142,8 +142,9 @@ void MessageText::placeBeside(const Node& target) {
     // What is drawn of it, else what a finger hits of it (a place without shapes), else its point.
     Bounds world = worldShapeBounds(target);
     if (world.isEmpty())
-        for (const BoxCollider* collider : target.getComponents<BoxCollider>())
-            world.encapsulate(collider->localBounds().transformed(target.localToWorld()));
+        for (const auto& component : target.components())
+            if (const auto* collider = dynamic_cast<const BoxCollider*>(component.get()))
+                world.encapsulate(collider->localBounds().transformed(target.localToWorld()));
     if (world.isEmpty()) world.encapsulate(target.position());
     const Bounds local = world.transformed(layer->worldToLocal());
     const glm::vec2 low = glm::vec2(local.min) - layerMiddle;
