@@ -1,6 +1,9 @@
 // The close-up view: moves an object in front of the camera, names it, darkens the room, and puts it back.
 #include "game/inventory/ShadeController.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/Engine.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/input/BoxCollider.h"
@@ -54,8 +57,8 @@ constexpr float PLATE_GAP = 12.0f;
 
 }  // namespace
 
-// The share of its present size that target may keep so that it lies inside the free area: measured from its
-// pivot, which stays where the close-up holds it, to each side of its box on screen.
+// By how much target's present size may change so that it just lies inside the free area (below 1: it must
+// shrink): measured from its pivot, which stays where the close-up holds it, to each side of its box on screen.
 float ShadeController::fitFactor(const Node& target) const {
     const Camera* camera = Camera::main();
     Engine* engine = Engine::currentOrNull();
@@ -73,7 +76,7 @@ float ShadeController::fitFactor(const Node& target) const {
         const float plateTop = PLATE_SHOWN.y + ItemNameHolder->height() * (1.0f - ItemNameHolder->pivot().y);
         freeLow.y = (plateTop + PLATE_GAP) * (canvas ? canvas->scaleFactor() : 1.0f);
     }
-    float factor = 1.0f;
+    float factor = std::numeric_limits<float>::max();  // above 1 where it could grow
     auto limit = [&factor](float reach, float room) {
         if (reach > 1e-4f) factor = std::min(factor, std::max(room, 0.0f) / reach);
     };
@@ -81,7 +84,7 @@ float ShadeController::fitFactor(const Node& target) const {
     limit(high.x - pivot.x, freeHigh.x - pivot.x);
     limit(pivot.y - low.y, pivot.y - freeLow.y);
     limit(high.y - pivot.y, freeHigh.y - pivot.y);
-    return factor;
+    return factor == std::numeric_limits<float>::max() ? 1.0f : factor;
 }
 
 void ShadeController::Update(float) {
@@ -157,7 +160,7 @@ void ShadeController::SetItem(Node* target, glm::vec3 lookAt, const std::string&
     target->setPosition(CLOSE_UP_POSITION);
     target->setEulerAngles(lookAt);
     target->setLocalScale(glm::vec3(shownScale_));
-    const float scale = shownScale_ * fitFactor(*target);
+    const float scale = shownScale_ * std::min(1.0f, fitFactor(*target));
     target->setPosition(fromPosition);
     target->setRotation(fromRotation);
     target->setLocalScale(fromScale);

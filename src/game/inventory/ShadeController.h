@@ -55,8 +55,9 @@ public:
     glm::vec3 OriginalItemRotation{0.0f};
     glm::vec3 OriginalItemScale{0.0f};
 
-    // The share of its present size that target may keep to lie inside the free area of the close-up: clear
-    // of the screen's sides (a tap beside it must stay possible) and its top, and above the name plate.
+    // By how much target's present size may change to just lie inside the free area of the close-up (below 1:
+    // it must shrink): clear of the screen's sides (a tap beside it must stay possible) and its top, and above
+    // the name plate.
     float fitFactor(const Node& target) const;
 
 protected:

@@ -3,6 +3,8 @@
 // thumb's width free at each side for the tap that puts them back, at phone and tablet sizes.
 #include <sstream>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "PlayedGame.h"
 #include "engine/render/Shape.h"
 #include "game/inventory/InventoryController.h"
@@ -75,6 +77,28 @@ TEST_P(CloseUpsFit, EveryItemShownFromTheBarFitsAboveItsNamePlate) {
         InventoryController::Instance()->RemoveItem(slot);
         game.runner().runFor(0.5);
     }
+}
+
+// Turned by a finger, the opened catalogue stands its spread on end: it shrinks to stay in the free area, and
+// turned back it grows to the size it had again.
+TEST_P(CloseUpsFit, ATurnedCloseUpStaysInsideAndGrowsBackWhenTurnedBack) {
+    ASSERT_TRUE(game.showRoom("WorkshopRoom", ROOM_ROTATE_POSITIONS::RIGHT));
+    const TapPlan tap = TapPlanner::plan(game.context(), "i_C__TakeToolCatalog");
+    ASSERT_TRUE(tap.ok()) << tap.problem;
+    game.runner().tap(tap.pixel);
+    game.runner().runFor(2.0);
+    Node* catalogue = ShadeController::Instance()->CurrentObject.get();
+    ASSERT_NE(catalogue, nullptr);
+    const float before = catalogue->localScale().x;
+    const glm::quat shown = catalogue->rotation();
+    catalogue->setRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)) * shown);
+    game.runner().runFor(0.1);
+    EXPECT_EQ(problems(*catalogue), "") << "stood on end";
+    EXPECT_LT(catalogue->localScale().x, before * 0.95f) << "it had to shrink";
+    catalogue->setRotation(shown);
+    game.runner().runFor(0.1);
+    EXPECT_EQ(problems(*catalogue), "");
+    EXPECT_NEAR(catalogue->localScale().x, before, before * 0.01f) << "back to the size it had";
 }
 
 // The objects the rooms show close up, tapped as a player taps them; the catalogue opens as it is shown.
