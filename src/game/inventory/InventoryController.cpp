@@ -49,9 +49,15 @@ BoxCollider& refitCollider(Node& copy) {
 }
 }  // namespace
 
-void InventoryController::readFields(FieldReader& reader) { reader.readComponent("selectArrow", selectArrow); }
+void InventoryController::readFields(FieldReader& reader) {
+    reader.readComponent("selectArrow", selectArrow);
+    reader.readComponent("barBack", barBack);
+}
 
-void InventoryController::remapReferences(const ReferenceMap& map) { map.remap(selectArrow); }
+void InventoryController::remapReferences(const ReferenceMap& map) {
+    map.remap(selectArrow);
+    map.remap(barBack);
+}
 
 void InventoryController::Awake() {
     if (!registerSingleton()) return;
@@ -60,7 +66,18 @@ void InventoryController::Awake() {
                                 GameEventDispatcher::bind<&InventoryController::onSelectItem>(this));
 }
 
-void InventoryController::Start() { loadInventory(); }
+void InventoryController::Start() {
+    loadInventory();
+    fitBarBack();
+}
+
+// The bar's plate spans the slots held (one slot's room when empty), from the bar's right end, so an empty
+// or short bar leaves the room in sight on a dense screen, where the whole bar is drawn large.
+void InventoryController::fitBarBack() {
+    if (!barBack) return;
+    const float slots = static_cast<float>(std::max<size_t>(itemsArray.size(), 1));
+    barBack->setSize({SLOT_SPACING * slots + BAR_BACK_MARGIN, barBack->height()});
+}
 
 glm::vec2 InventoryController::positionById(int id) { return {-30.0f - 70.0f * static_cast<float>(id), 30.0f}; }
 
@@ -132,6 +149,7 @@ void InventoryController::flyIntoSlot(Node& copy, float scale) {
 }
 
 void InventoryController::updateItemPositions() {
+    fitBarBack();
     for (size_t i = 0; i < itemsArray.size(); ++i) {
         Node* slotNode = itemsArray[i] ? itemsArray[i]->node() : nullptr;
         if (!slotNode) continue;

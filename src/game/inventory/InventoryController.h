@@ -26,7 +26,7 @@ public:
     static constexpr int MAX_SIZE = 9;
 
     std::string_view typeName() const override { return "InventoryController"; }
-    // "selectArrow": the arrow element shown above the selected slot.
+    // "selectArrow": the arrow element shown above the selected slot; "barBack": the bar's plate.
     void readFields(FieldReader& reader);
     void remapReferences(const ReferenceMap& map) override;
 
@@ -59,6 +59,7 @@ public:
     ItemButton* selected() const { return selectedItem.get(); }
 
     Handle<RectTransform> selectArrow;
+    Handle<RectTransform> barBack;  // "barBack": the bar's plate, as wide as the slots held
     std::shared_ptr<const Node> itemHolderSample;
 
 protected:
@@ -66,7 +67,11 @@ protected:
     void Start() override;
 
 private:
+    static constexpr float SLOT_SPACING = 70.0f;    // between slots in the bar
+    static constexpr float BAR_BACK_MARGIN = 6.0f;  // the plate's reach past the outer slots' edges, in all
+
     void showSelectArrow(const ItemButton& slot);
+    void fitBarBack();
     void flyIntoSlot(Node& copy, float scale);
 
     Handle<ItemButton> selectedItem;

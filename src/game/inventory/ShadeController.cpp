@@ -1,12 +1,18 @@
 // The close-up view: moves an object in front of the camera, names it, darkens the room, and puts it back.
 #include "game/inventory/ShadeController.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/Engine.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/input/BoxCollider.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ShapeBounds.h"
 #include "engine/scene/ReferenceMap.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -42,7 +48,55 @@ float cameraAspect() {
     const Camera* camera = Camera::main();
     return camera ? camera->aspect() : 16.0f / 9.0f;
 }
+
+// Room around a shown object: a band at each side for the tap beside it, a little above, and the name
+// plate with a gap below. Fractions of the screen and canvas units.
+constexpr float SIDE_MARGIN = 0.1f;
+constexpr float TOP_MARGIN = 0.04f;
+constexpr float PLATE_GAP = 12.0f;
+
 }  // namespace
+
+// By how much target's present size may change so that it just lies inside the free area (below 1: it must
+// shrink): measured from its pivot, which stays where the close-up holds it, to each side of its box on screen.
+float ShadeController::fitFactor(const Node& target) const {
+    const Camera* camera = Camera::main();
+    Engine* engine = Engine::currentOrNull();
+    const Bounds bounds = worldShapeBounds(target);
+    if (!camera || !engine || bounds.isEmpty()) return 1.0f;
+    const glm::vec2 screen(engine->platform().screenSize());
+    if (screen.x <= 0.0f || screen.y <= 0.0f) return 1.0f;
+    const ScreenBox box = screenBoxOf(bounds, *camera);
+    const glm::vec2 low = box.min, high = box.max;
+    const glm::vec2 pivot(camera->worldToScreenPoint(target.position()));
+    glm::vec2 freeLow(screen.x * SIDE_MARGIN, 0.0f);
+    const glm::vec2 freeHigh(screen.x * (1.0f - SIDE_MARGIN), screen.y * (1.0f - TOP_MARGIN));
+    if (ItemNameHolder) {
+        const Canvas* canvas = ItemNameHolder->node()->getComponentInParent<Canvas>();
+        const float plateTop = PLATE_SHOWN.y + ItemNameHolder->height() * (1.0f - ItemNameHolder->pivot().y);
+        freeLow.y = (plateTop + PLATE_GAP) * (canvas ? canvas->scaleFactor() : 1.0f);
+    }
+    float factor = std::numeric_limits<float>::max();  // above 1 where it could grow
+    auto limit = [&factor](float reach, float room) {
+        if (reach > 1e-4f) factor = std::min(factor, std::max(room, 0.0f) / reach);
+    };
+    limit(pivot.x - low.x, pivot.x - freeLow.x);
+    limit(high.x - pivot.x, freeHigh.x - pivot.x);
+    limit(pivot.y - low.y, pivot.y - freeLow.y);
+    limit(high.y - pivot.y, freeHigh.y - pivot.y);
+    return factor == std::numeric_limits<float>::max() ? 1.0f : factor;
+}
+
+void ShadeController::Update(float) {
+    // Once it has arrived, the shown object stays inside the free area however it is turned or opens up (a
+    // catalogue's cover): it shrinks to fit and grows back to its full close-up size when it can.
+    Node* shown = CurrentObject.get();
+    if (!shown || returning_ || shownScale_ <= 0.0f || tweens().isTweening(shown)) return;
+    const float now = shown->localScale().x;
+    if (now <= 0.0f) return;
+    const float wanted = std::min(shownScale_, now * fitFactor(*shown));
+    if (std::abs(wanted - now) > now * 1e-3f) shown->setLocalScale(glm::vec3(wanted));
+}
 
 void ShadeController::readFields(FieldReader& reader) {
     reader.read("Content", Content);
@@ -98,7 +152,18 @@ void ShadeController::SetItem(Node* target, glm::vec3 lookAt, const std::string&
         target->setParent(ItemHolder->node(), true);
         target->setLocalScale(OriginalItemScale);
     }
-    const float scale = ItemScaleRules::closeUpScale(inInventory, size.x, size.y, cameraAspect(), roomScale);
+    shownScale_ = ItemScaleRules::closeUpScale(inInventory, size.x, size.y, cameraAspect(), roomScale);
+    // Sized for where it will rest: measured there, in its final turn, then put back to fly in.
+    const glm::vec3 fromPosition = target->position();
+    const glm::quat fromRotation = target->rotation();
+    const glm::vec3 fromScale = target->localScale();
+    target->setPosition(CLOSE_UP_POSITION);
+    target->setEulerAngles(lookAt);
+    target->setLocalScale(glm::vec3(shownScale_));
+    const float scale = shownScale_ * std::min(1.0f, fitFactor(*target));
+    target->setPosition(fromPosition);
+    target->setRotation(fromRotation);
+    target->setLocalScale(fromScale);
 
     tweens().moveWorld(target, CLOSE_UP_POSITION, MOVE_SECONDS).ease(Easing::OutSine);
     tweens().scaleLocal(target, scale, MOVE_SECONDS).ease(Easing::OutSine);
@@ -141,6 +206,7 @@ void ShadeController::ReturnItem() {
     }
 
     CurrentObject.reset();
+    shownScale_ = 0.0f;
     OriginalItemParent.reset();
     OriginalItemPosition = OriginalItemRotation = OriginalItemScale = glm::vec3(0.0f);
     hideNameAndBack(false);

@@ -55,10 +55,17 @@ public:
     glm::vec3 OriginalItemRotation{0.0f};
     glm::vec3 OriginalItemScale{0.0f};
 
+    // By how much target's present size may change to just lie inside the free area of the close-up (below 1:
+    // it must shrink): clear of the screen's sides (a tap beside it must stay possible) and its top, and above
+    // the name plate.
+    float fitFactor(const Node& target) const;
+
 protected:
     void Awake() override;
+    void Update(float deltaTime) override;
 
 private:
+    float shownScale_ = 0.0f;  // the close-up size of the shown object before it is fitted to the screen
     uint64_t rotateCompleteListener_ = 0;
     uint64_t tapListener_ = 0;
     bool returning_ = false;  // between ReturnItem and the end of its flight back

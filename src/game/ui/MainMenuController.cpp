@@ -41,6 +41,7 @@ void MainMenuController::readFields(FieldReader& reader) {
     reader.readComponent("SingleHintPanel", SingleHintPanel);
     reader.readComponent("QuestionPanel", QuestionPanel);
     reader.readComponent("LanguagePanel", LanguagePanel);
+    reader.readComponent("QuestionCard", QuestionCard);
 }
 
 void MainMenuController::remapReferences(const ReferenceMap& map) {
@@ -52,6 +53,7 @@ void MainMenuController::remapReferences(const ReferenceMap& map) {
     map.remap(SingleHintPanel);
     map.remap(QuestionPanel);
     map.remap(LanguagePanel);
+    map.remap(QuestionCard);
     for (auto& panel : activeMenuStack) map.remap(panel);
 }
 
@@ -60,6 +62,17 @@ void MainMenuController::Awake() {
     hideBackground(true);
     deactivateAll();
     if (Content) Content->setActive(false);
+}
+
+void MainMenuController::Update(float) { fitBackground(); }
+
+void MainMenuController::fitBackground() {
+    auto* back = MenuBack ? MenuBack->getComponent<RectTransform>() : nullptr;
+    if (!back) return;
+    if (backgroundSize_.x <= 0.0f) backgroundSize_ = back->size();
+    const bool question = QuestionCard && QuestionPanel && topPanel() == QuestionPanel.get();
+    const glm::vec2 wanted = question ? QuestionCard->size() + glm::vec2(2.0f * QuestionMargin) : backgroundSize_;
+    if (back->size() != wanted) back->setSize(wanted);
 }
 
 void MainMenuController::ShowComponent(RectTransform* component) {

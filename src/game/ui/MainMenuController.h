@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Object.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/ui/QuestionContent.h"
@@ -27,7 +29,8 @@ public:
 
     std::string_view typeName() const override { return "MainMenuController"; }
     // "Content", "ShadeBack", "MenuBack", "MineMenuPanel", "HintsPanel", "SingleHintPanel",
-    // "QuestionPanel", "LanguagePanel" (objects of the asset).
+    // "QuestionPanel", "LanguagePanel" (objects of the asset); "QuestionCard": the dialog's card, which the
+    // background fits while the dialog is on top.
     void readFields(FieldReader& reader);
     void remapReferences(const ReferenceMap& map) override;
 
@@ -56,15 +59,25 @@ public:
     Handle<RectTransform> SingleHintPanel;
     Handle<RectTransform> QuestionPanel;
     Handle<RectTransform> LanguagePanel;
+    Handle<RectTransform> QuestionCard;
     bool menuIsActive = false;
     std::vector<Handle<RectTransform>> activeMenuStack;
 
+    // The margin of the background around the question dialog's card (canvas units).
+    static constexpr float QuestionMargin = 36.0f;
+
 protected:
     void Awake() override;
+    void Update(float deltaTime) override;
 
 private:
     bool shadeIsFading() const;
     void finishClose();
+    // The background is as large as the panels need, but only as large as the dialog's card while the dialog
+    // is on top: no wide empty plate around a short question.
+    void fitBackground();
+
+    glm::vec2 backgroundSize_{0.0f};  // as the asset gives it, for the full panels
 
     bool closePending_ = false;
 };

@@ -28,6 +28,32 @@
 
 namespace bl {
 
+// Where an interface rectangle lies, in world units (x and y; the interface is not turned).
+struct WorldBox {
+    glm::vec2 min{1e9f}, max{-1e9f};
+    glm::vec2 size() const { return max - min; }
+    bool holds(const WorldBox& inner, float slack = 0.005f) const {  // slack: world units
+        return inner.min.x >= min.x - slack && inner.min.y >= min.y - slack && inner.max.x <= max.x + slack &&
+               inner.max.y <= max.y + slack;
+    }
+    bool overlaps(const WorldBox& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+};
+
+inline WorldBox worldBoxOf(const Node& n) {
+    WorldBox box;
+    const auto* rect = n.getComponent<RectTransform>();
+    if (!rect) return box;
+    const Rect r = rect->rect();
+    for (glm::vec2 corner : {r.min, r.max()}) {
+        const glm::vec2 p(n.localToWorld() * glm::vec4(corner, 0, 1));
+        box.min = glm::min(box.min, p);
+        box.max = glm::max(box.max, p);
+    }
+    return box;
+}
+
 class InterfaceFixture : public ::testing::Test {
 protected:
     static HeadlessSettings settings() {

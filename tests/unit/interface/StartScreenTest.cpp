@@ -23,6 +23,31 @@ TEST_F(StartScreen, ItIsShownAtLaunchAskingForATap) {
     EXPECT_TRUE(animator()->isInState("Idle")) << "the intro ends in the idle pulse";
 }
 
+// Where two pieces of veil of a different depth meet, a seam runs across the room behind the title.
+TEST_F(StartScreen, ItsVeilDarkensTheWholeScreenEvenly) {
+    std::vector<std::pair<WorldBox, float>> pieces;
+    find("Veil")->forEachInTree([&pieces](Node& n) {
+        if (const Image* image = n.getComponent<Image>(); image && n.activeInHierarchy())
+            pieces.emplace_back(worldBoxOf(n), image->color.a);
+    });
+    ASSERT_FALSE(pieces.empty());
+    const WorldBox screen = worldBoxOf(*startNode);
+    float first = -1.0f;
+    for (int i = 0; i < 9; ++i)
+        for (int j = 0; j < 9; ++j) {
+            const glm::vec2 at = screen.min + screen.size() * glm::vec2((i + 0.5f) / 9.0f, (j + 0.5f) / 9.0f);
+            float covered = 0.0f;  // how much of the room shows through, stacked piece over piece
+            float through = 1.0f;
+            for (const auto& [box, alpha] : pieces)
+                if (at.x >= box.min.x && at.x <= box.max.x && at.y >= box.min.y && at.y <= box.max.y)
+                    through *= 1.0f - alpha;
+            covered = 1.0f - through;
+            if (first < 0.0f) first = covered;
+            EXPECT_NEAR(covered, first, 1e-3f) << "at " << at.x << ", " << at.y;
+        }
+    EXPECT_GT(first, 0.5f) << "the room is veiled";
+}
+
 TEST_F(StartScreen, ATapHidesItEndsTheFirstStartAndBringsTheControlsASecondLater) {
     ASSERT_TRUE(GameModel::Instance().IsFirstStart());
     tapScreen();

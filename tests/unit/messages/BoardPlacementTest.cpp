@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "MessageFixture.h"
+#include "engine/render/Shape.h"
 
 namespace bl {
 namespace {
@@ -43,18 +44,52 @@ TEST_F(BoardPlacement, ABoardPopsUpInAFifthOfASecond) {
     EXPECT_FLOAT_EQ(b->localScale().x, 1.0f);
 }
 
-TEST_F(BoardPlacement, ABoardFollowsItsObjectInXAndYKeepingItsOwnDepth) {
+// The lower edge of a board and its middle, in canvas units from the canvas' middle.
+glm::vec2 lowerMiddle(const RectTransform& r) {
+    return r.anchoredPosition() + glm::vec2((0.5f - r.pivot().x) * r.width(), -r.pivot().y * r.height());
+}
+
+TEST_F(BoardPlacement, ABoardStandsAboveItsObjectAndFollowsItKeepingItsOwnDepth) {
     Node* door = roomObject("p_F__Door", {1, 1, 3});
     messages->CreateMessage("Hm.", door, 0.0f, true);
-    Node* b = board("p_F__Door")->node();
-    EXPECT_NEAR(b->position().x, 1.0f, 1e-4f);
-    EXPECT_NEAR(b->position().y, 1.0f, 1e-4f);
-    EXPECT_NEAR(b->position().z, layer->position().z, 1e-4f);
+    MessageText& b = *board("p_F__Door");
+    // An object without shapes is a point: the board's middle over it, its lower edge a little above it.
+    EXPECT_NEAR(lowerMiddle(rectOf(b)).x, 100.0f, 0.05f);
+    EXPECT_NEAR(lowerMiddle(rectOf(b)).y, 114.0f, 0.05f);
+    EXPECT_NEAR(b.node()->position().z, layer->position().z, 1e-4f);
     door->setPosition({-2.0f, -1.5f, 7.0f});  // the room turns
     engine.step(kStep);
-    EXPECT_NEAR(b->position().x, -2.0f, 1e-4f);
-    EXPECT_NEAR(b->position().y, -1.5f, 1e-4f);
-    EXPECT_NEAR(b->position().z, layer->position().z, 1e-4f);
+    EXPECT_NEAR(lowerMiddle(rectOf(b)).x, -200.0f, 0.05f);
+    EXPECT_NEAR(lowerMiddle(rectOf(b)).y, -136.0f, 0.05f);
+    EXPECT_NEAR(b.node()->position().z, layer->position().z, 1e-4f);
+}
+
+// A board never hides the object it talks about: above its drawn box where the canvas has room, else below.
+TEST_F(BoardPlacement, ABoardKeepsClearOfItsObjectsBoxAboveElseBelow) {
+    struct Case {
+        float objectY;  // world units; the canvas spans -5.4 … 5.4
+        bool above;
+    };
+    for (const Case c : {Case{0.0f, true}, Case{3.5f, true}, Case{4.6f, false}, Case{-5.0f, true}}) {
+        SCOPED_TRACE(c.objectY);
+        Node* clock = roomObject("i_R__WallClock", {0.5f, c.objectY, 0});
+        clock->addComponent<Shape>(ShapeKind::Box, glm::vec3(1.2f, 0.8f, 0.4f));  // 120 × 80 units on the canvas
+        messages->CreateMessage("Time 12:00", clock, 0.0f, true);
+        engine.step(kStep);
+        const RectTransform& r = rectOf(*board("i_R__WallClock"));
+        const float lower = lowerMiddle(r).y, upper = lower + r.height();
+        const float top = c.objectY * 100.0f + 40.0f, bottom = c.objectY * 100.0f - 40.0f;
+        if (c.above)
+            EXPECT_NEAR(lower, top + 14.0f, 0.05f);
+        else
+            EXPECT_NEAR(upper, bottom - 14.0f, 0.05f);
+        EXPECT_LE(upper, 532.0f + 0.05f) << "inside the canvas";
+        EXPECT_GE(lower, -532.0f - 0.05f);
+        EXPECT_NEAR(lowerMiddle(r).x, 50.0f, 0.05f);
+        engine.destroy(clock);
+        messages->RemoveAllMessage();
+        engine.step(kStep);
+    }
 }
 
 TEST_F(BoardPlacement, ABoardOfASwitchedOffObjectWaitsOffScreenUntilItIsBack) {

@@ -7,6 +7,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/GameUIController.h"
 #include "game/ui/messages/MessageText.h"
 
 namespace bl {
@@ -15,6 +17,20 @@ namespace {
 constexpr float kSecondsPerCharacter = 0.08f;
 constexpr float kMinimumSeconds = 0.4f;
 constexpr glm::vec3 kBannerOffset{0.0f, -3.2f, 0.0f};
+// Between the inventory bar's top and a banner's lower edge, in the bar's own units.
+constexpr float kBannerGapAboveBar = 24.0f;
+
+// The world height a banner's lower edge keeps at least: above the inventory bar, however large the bar is
+// drawn on this screen (a wide phone shows 3.2 world units as more of its height, a dense one a larger bar).
+float lowestBannerEdge() {
+    const GameUIController* controls = GameUIController::Instance();
+    const RectTransform* bar = controls ? controls->InventoryComponent.get() : nullptr;
+    if (!bar) return -1e30f;
+    const Rect r = bar->rect();
+    const glm::mat4& world = bar->node()->localToWorld();
+    const float top = glm::vec3(world * glm::vec4(r.min.x, r.max().y + kBannerGapAboveBar, 0.0f, 1.0f)).y;
+    return top;
+}
 
 }  // namespace
 
@@ -49,6 +65,12 @@ void MessageConsroller::CreateMessage(const std::string& message, Node* target, 
 
     if (liveTime == 0.0f) liveTime = defaultLiveTime(message);
     text->CreateBoard(message, target);
+    if (!target) {
+        // A banner stands on its lower edge (MessageText); it is raised to clear the bar if need be.
+        const glm::vec3 at = board->position();
+        const float lowest = lowestBannerEdge();
+        if (at.y < lowest) board->setPosition({at.x, lowest, at.z});
+    }
     Handle<MessageConsroller> self(this);
     Engine::current().tweens().delayedCall(
         liveTime,

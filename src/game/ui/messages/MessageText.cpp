@@ -1,10 +1,13 @@
 // One speech board: sizing around its text, popping up, following its object, shrinking away.
 #include "game/ui/messages/MessageText.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/assets/FieldReader.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/render/ShapeBounds.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ReferenceMap.h"
 #include "engine/tween/TweenSystem.h"
@@ -24,6 +27,10 @@ constexpr float kBannerWidth = 20000.0f;
 constexpr glm::vec2 kBannerTextSize{500.0f, 40.0f};
 constexpr float kPopSeconds = 0.2f;
 constexpr float kShrinkSeconds = 0.2f;
+// Between a board and its object, and between a board and the screen's top or bottom (canvas units); at the
+// sides a board may touch the edge.
+constexpr float kGapToObject = 14.0f;
+constexpr float kScreenMargin = 8.0f;
 
 glm::vec2 canvasSizeAbove(const Node& node) {
     for (const Node* n = node.parent(); n; n = n->parent())
@@ -76,6 +83,7 @@ void MessageText::CreateBoard(const std::string& message, Node* target) {
     }
     const float height = text->preferredHeight() + kPaddingHeight;
     thisRectTransform_->setSize({width, height});
+    follow();  // beside its object from the first frame on
 
     node()->setLocalScale(glm::vec3(0.0f));
     Engine::current().tweens().scaleLocal(node(), 1.0f, kPopSeconds).ease(Easing::OutBack);
@@ -118,15 +126,48 @@ void MessageText::follow() {
     }
     const glm::vec3 at = target->position();
     board->setPosition({at.x, at.y, z});
-
     if (!thisRectTransform_ || canvasSize_.x <= 0.0f) return;
-    glm::vec2 anchored = thisRectTransform_->anchoredPosition();
-    const float halfCanvas = canvasSize_.x * 0.5f;
-    const float reach = std::abs(anchored.x) + thisRectTransform_->width() * 0.5f;
-    if (reach <= halfCanvas) return;
-    const float overshoot = reach - halfCanvas;
-    anchored.x += anchored.x >= 0.0f ? -overshoot : overshoot;
-    thisRectTransform_->setAnchoredPosition(anchored);
+    placeBeside(*target);
+}
+
+// Above the object's drawn box, else below it, and inside the canvas; only where neither side has room for
+// the board does it overlap the object (on the side with more room). Its middle stays over the object's
+// middle as far as the canvas allows.
+void MessageText::placeBeside(const Node& target) {
+    Node* layer = node()->parent();
+    const auto* layerRect = layer ? layer->getComponent<RectTransform>() : nullptr;
+    if (!layer) return;
+    // The object's box in the board's anchored terms: the layer's local space, measured from its middle.
+    const glm::vec2 layerMiddle = layerRect ? layerRect->rect().center() : glm::vec2(0.0f);
+    // What is drawn of it, else what a finger hits of it (a place without shapes), else its point.
+    Bounds world = worldShapeBounds(target);
+    if (world.isEmpty())
+        for (const auto& component : target.components())
+            if (const auto* collider = dynamic_cast<const BoxCollider*>(component.get()))
+                world.encapsulate(collider->localBounds().transformed(target.localToWorld()));
+    if (world.isEmpty()) world.encapsulate(target.position());
+    const Bounds local = world.transformed(layer->worldToLocal());
+    const glm::vec2 low = glm::vec2(local.min) - layerMiddle;
+    const glm::vec2 high = glm::vec2(local.max) - layerMiddle;
+
+    const glm::vec2 size(thisRectTransform_->width(), thisRectTransform_->height());
+    const glm::vec2 half(canvasSize_.x * 0.5f, canvasSize_.y * 0.5f - kScreenMargin);
+    float left = (low.x + high.x) * 0.5f - size.x * 0.5f;
+    left = size.x >= half.x * 2.0f ? -size.x * 0.5f : std::clamp(left, -half.x, half.x - size.x);
+
+    const float aboveBottom = high.y + kGapToObject;
+    const float belowBottom = low.y - kGapToObject - size.y;
+    float bottom = 0.0f;
+    if (aboveBottom + size.y <= half.y)
+        bottom = aboveBottom;
+    else if (belowBottom >= -half.y)
+        bottom = belowBottom;
+    else
+        bottom = half.y - high.y >= low.y + half.y ? half.y - size.y : -half.y;
+    bottom = std::clamp(bottom, -half.y, std::max(-half.y, half.y - size.y));
+
+    const glm::vec2 pivot = thisRectTransform_->pivot();
+    thisRectTransform_->setAnchoredPosition({left + pivot.x * size.x, bottom + pivot.y * size.y});
 }
 
 }  // namespace bl

@@ -1,6 +1,6 @@
 // MessageText: one speech board. It sizes itself around its text, pops up, follows its object every
-// frame (parked far off-screen while the object is switched off), stays inside the canvas horizontally,
-// and shrinks away when it is removed.
+// frame (parked far off-screen while the object is switched off), sits above the object's drawn box (or
+// below it where the top has no room) inside the canvas, and shrinks away when it is removed.
 #pragma once
 
 #include <string>
@@ -54,6 +54,7 @@ protected:
 private:
     // Moves the board to its target and keeps it inside the canvas.
     void follow();
+    void placeBeside(const Node& target);
 
     Handle<Node> currentTarget_;
     Handle<Node> currentText_;
