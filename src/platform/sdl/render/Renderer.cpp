@@ -16,6 +16,7 @@
 #include "engine/ui/UiSystem.h"
 #include "platform/sdl/render/FrameSignature.h"
 #include "platform/sdl/render/GlitchFrame.h"
+#include "platform/sdl/render/InterfaceLayer.h"
 #include "platform/sdl/render/PostEffects.h"
 #include "platform/sdl/render/QuadRenderer.h"
 #include "platform/sdl/render/QuadWriter.h"
@@ -64,7 +65,8 @@ bool Renderer::setUp(std::string& error) {
     shapes_ = ShapeRenderer::create(error);
     if (shapes_) quads_ = QuadRenderer::create(error);
     if (quads_) post_ = PostEffects::create(error);
-    if (!post_) return false;
+    if (post_) interfaceLayer_ = InterfaceLayer::create(error);
+    if (!interfaceLayer_) return false;
     scene_ = RenderTarget::create({1, 1}, 0, true, error);
     if (scene_ && settings_.multisampling > 0) {
         multisampled_ = RenderTarget::create({1, 1}, settings_.multisampling, true, error);
@@ -162,14 +164,20 @@ bool Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool 
     // Near room objects (the close-up) cover the interface up to their place in it; what follows (dialogs,
     // menus, cards) covers them.
     const size_t nearRun = std::clamp(interface_.nearObjectsRun, interface_.backgroundRuns, interface_.runs.size());
-    drawInterface(glm::vec2(size), firstInterfaceQuad, interface_.backgroundRuns, nearRun);
-    if (!frontShapes_.empty()) {
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        shapes_->draw(frontShapes_, drawList_.view, drawList_.projection, pixelsPerUnit_);
-        glClear(GL_DEPTH_BUFFER_BIT);
+    if (!drawTarget && frontShapes_.empty()) {
+        // Nothing comes between its runs: the whole interface may come from its layer.
+        drawInterfaceThroughLayer(drawInto, size, firstInterfaceQuad);
+    } else {
+        interfaceLayer_->forget();
+        drawInterface(glm::vec2(size), firstInterfaceQuad, interface_.backgroundRuns, nearRun);
+        if (!frontShapes_.empty()) {
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            shapes_->draw(frontShapes_, drawList_.view, drawList_.projection, pixelsPerUnit_);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        drawInterface(glm::vec2(size), firstInterfaceQuad, nearRun, interface_.runs.size());
     }
-    drawInterface(glm::vec2(size), firstInterfaceQuad, nearRun, interface_.runs.size());
     clock.mark(&RenderStageTimes::interface);
 
     if (drawTarget) {
@@ -248,6 +256,52 @@ void Renderer::drawBackdrop(GLuint target, glm::ivec2 size, int firstInterfaceQu
     backdropSignature_ = signature;
     glDisable(GL_SCISSOR_TEST);
     blit(backdrop_->framebuffer(), target, size);
+}
+
+void Renderer::drawInterfaceThroughLayer(GLuint target, glm::ivec2 size, int firstInterfaceQuad) {
+    const size_t firstRun = interface_.backgroundRuns, endRun = interface_.runs.size();
+    size_t firstQuad = interface_.vertices.size() / 4, endQuad = 0;
+    bool hasShapes = false;
+    FrameSignature signature;
+    signature.add(size);
+    for (size_t i = firstRun; i < endRun; ++i) {
+        const InterfaceRun& run = interface_.runs[i];
+        signature.add(run.kind);
+        signature.add(run.count);
+        signature.add(run.clipped);
+        signature.add(run.clip);
+        if (run.kind == InterfaceRun::Kind::Quads) {
+            firstQuad = std::min(firstQuad, static_cast<size_t>(run.first));
+            endQuad = std::max(endQuad, static_cast<size_t>(run.first + run.count));
+            signature.addAll(std::span<const ScreenVertex>(interface_.vertices).subspan(run.first * 4, run.count * 4));
+            continue;
+        }
+        hasShapes = true;
+        for (const ShapeDraw& shape : std::span<const ShapeDraw>(interface_.shapes).subspan(run.first, run.count)) {
+            signature.add(shape.kind);
+            signature.add(shape.world);
+            signature.add(shape.color);
+            signature.add(shape.unlit);
+        }
+    }
+    if (hasShapes) {
+        signature.add(drawList_.view);
+        signature.add(drawList_.projection);
+        signature.add(pixelsPerUnit_);
+    }
+    signature.add(atlas_.generation());
+    const auto quads =
+        endQuad > firstQuad
+            ? std::span<const ScreenVertex>(interface_.vertices).subspan(firstQuad * 4, (endQuad - firstQuad) * 4)
+            : std::span<const ScreenVertex>();
+    InterfaceLayer::Use use = interfaceLayer_->plan(signature.value(), quads, hasShapes, size);
+    if (use == InterfaceLayer::Use::Redraw && !interfaceLayer_->begin(size)) use = InterfaceLayer::Use::Direct;
+    if (use == InterfaceLayer::Use::Direct) {
+        drawInterface(glm::vec2(size), firstInterfaceQuad, firstRun, endRun);
+        return;
+    }
+    if (use == InterfaceLayer::Use::Redraw) drawInterface(glm::vec2(size), firstInterfaceQuad, firstRun, endRun);
+    interfaceLayer_->composite(target, size);
 }
 
 uint64_t Renderer::backdropSignatureOf(glm::ivec2 size, int firstInterfaceQuad) const {

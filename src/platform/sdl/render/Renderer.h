@@ -23,6 +23,7 @@ namespace bl {
 
 class Engine;
 struct GlitchFrame;
+class InterfaceLayer;
 class PostEffects;
 class QuadRenderer;
 class RenderTarget;
@@ -65,6 +66,9 @@ private:
     void drawScene(const glm::vec2& size);
     // Draws interface runs [firstRun, endRun).
     void drawInterface(const glm::vec2& size, int firstInterfaceQuad, size_t firstRun, size_t endRun);
+    // Draws the interface in front of the room (all runs after the backdrop's) onto target, from the cached layer
+    // where that pays.
+    void drawInterfaceThroughLayer(GLuint target, glm::ivec2 size, int firstInterfaceQuad);
     void clip(const InterfaceRun& run);
     static void blit(GLuint from, GLuint to, glm::ivec2 size);
     // The multisampled target for this many samples (none for 0), made anew when the count changes.
@@ -80,6 +84,7 @@ private:
     std::unique_ptr<ShapeRenderer> shapes_;
     std::unique_ptr<QuadRenderer> quads_;
     std::unique_ptr<PostEffects> post_;
+    std::unique_ptr<InterfaceLayer> interfaceLayer_;
     std::unique_ptr<RenderTarget> multisampled_, scene_;
     int multisampledSamples_ = 0;
     // The background colour with the backdrop canvas drawn on it, redrawn only when that changes.
