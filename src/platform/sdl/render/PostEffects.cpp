@@ -6,6 +6,10 @@ namespace bl {
 namespace {
 
 constexpr float kBlurSpreads[] = {1.0f, 2.5f};
+// How far (in glow texels, per axis) the blur carries a bright texel: the outermost tap of each pass, plus the texel
+// its bilinear read reaches into.
+constexpr int kBlurReach = 14;
+static_assert(kBlurReach >= (1.0f + 2.5f) * 3.2307692f + 2.0f);
 
 // One triangle covering the screen, without vertex buffers.
 constexpr const char* kFullScreen = R"(#version 300 es
@@ -128,6 +132,10 @@ bool PostEffects::setUp(std::string& error) {
         glUniform1i(program->uniform("uSource"), 0);
         glUniform1i(program->uniform("uBloom"), 1);
     }
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    software_ = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+                name.find("swrast") != std::string::npos;
     glGenVertexArrays(1, &emptyVertexArray_);
     glGenTextures(1, &black_);
     glBindTexture(GL_TEXTURE_2D, black_);
@@ -146,13 +154,23 @@ PostEffects::~PostEffects() {
     glDeleteTextures(1, &black_);
 }
 
-void PostEffects::pass(const ShaderProgram& program, GLuint target, glm::ivec2 size, GLuint texture) {
+void PostEffects::pass(const ShaderProgram& program, GLuint target, glm::ivec2 size, GLuint texture,
+                       const std::vector<PixelRect>* only) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.x, size.y);
     program.use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (!only) {
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRect& span : *only) {
+        glScissor(span.x, span.y, span.width, span.height);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void PostEffects::bloom(GLuint sceneTexture, glm::ivec2 size, const ImageEffects& effects) {
@@ -164,16 +182,37 @@ void PostEffects::bloom(GLuint sceneTexture, glm::ivec2 size, const ImageEffects
     glUniform2f(bright_->uniform("uTexel"), 1.0f / static_cast<float>(size.x), 1.0f / static_cast<float>(size.y));
     glUniform1f(bright_->uniform("uThreshold"), effects.bloomThreshold);
     pass(*bright_, bloomA_->framebuffer(), small, sceneTexture);
+    glowLeft_ = true;
+    if (software_) {
+        // The blur runs only on the tiles within its reach of what came through the threshold; beyond them every
+        // pass gives zero, which the cleared second texture (and the threshold's own output) holds already.
+        readBack(*bloomA_);
+        mask_.read(readback_, small, kBlurReach);
+        glowLeft_ = !mask_.empty();
+        if (!glowLeft_) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, bloomB_->framebuffer());
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        spans_ = mask_.spans(small);
+    }
+    const std::vector<PixelRect>* only = software_ ? &spans_ : nullptr;
     // Two rounds, the second with taps spread wider: a soft, wide glow for the price of four small passes.
     const GLint direction = blur_->uniform("uDirection");
     for (float spread : kBlurSpreads) {
         blur_->use();
         glUniform2f(direction, spread / static_cast<float>(small.x), 0.0f);
-        pass(*blur_, bloomB_->framebuffer(), small, bloomA_->texture());
+        pass(*blur_, bloomB_->framebuffer(), small, bloomA_->texture(), only);
         blur_->use();
         glUniform2f(direction, 0.0f, spread / static_cast<float>(small.y));
-        pass(*blur_, bloomA_->framebuffer(), small, bloomB_->texture());
+        pass(*blur_, bloomA_->framebuffer(), small, bloomB_->texture(), only);
     }
+}
+
+void PostEffects::readBack(const RenderTarget& target) {
+    readback_.resize(static_cast<size_t>(target.size().x) * target.size().y * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, target.size().x, target.size().y, GL_RGBA, GL_UNSIGNED_BYTE, readback_.data());
 }
 
 void PostEffects::addBloom(GLuint target, glm::ivec2 size, const ImageEffects& effects) {
@@ -190,11 +229,21 @@ void PostEffects::addBloom(GLuint target, glm::ivec2 size, const ImageEffects& e
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, half_->size().x, half_->size().y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindVertexArray(emptyVertexArray_);
     bloom(half_->texture(), size, effects);
+    if (!glowLeft_) {
+        glBindVertexArray(0);
+        return;
+    }
     addBloom_->use();
     glUniform1f(addBloom_->uniform("uBloomIntensity"), effects.bloomIntensity);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
-    pass(*addBloom_, target, size, bloomA_->texture());
+    if (software_) {
+        // Only onto the tiles whose bilinear reads meet a glow texel above zero.
+        readBack(*bloomA_);
+        mask_.read(readback_, bloomA_->size(), 1);
+        spans_ = mask_.spans(size);
+    }
+    pass(*addBloom_, target, size, bloomA_->texture(), software_ ? &spans_ : nullptr);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }
