@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
+
 namespace bl {
 namespace {
 
@@ -26,12 +28,6 @@ void main() { fragColor = texelFetch(uLayer, ivec2(gl_FragCoord.xy), 0); }
 
 }  // namespace
 
-std::unique_ptr<InterfaceLayer> InterfaceLayer::create(std::string& error) {
-    std::unique_ptr<InterfaceLayer> layer(new InterfaceLayer());
-    if (!layer->setUp(error)) return nullptr;
-    return layer;
-}
-
 bool InterfaceLayer::setUp(std::string& error) {
     program_ = ShaderProgram::build("interface layer", kFullScreen, kLayOver, error);
     if (!program_) return false;
@@ -42,7 +38,9 @@ bool InterfaceLayer::setUp(std::string& error) {
     return target_ != nullptr;
 }
 
-InterfaceLayer::~InterfaceLayer() { glDeleteVertexArrays(1, &emptyVertexArray_); }
+InterfaceLayer::~InterfaceLayer() {
+    if (emptyVertexArray_) glDeleteVertexArrays(1, &emptyVertexArray_);
+}
 
 double InterfaceLayer::overdraw(std::span<const ScreenVertex> quads, PixelRect& box, glm::ivec2 size) {
     const glm::vec2 screen(size);
@@ -85,7 +83,11 @@ InterfaceLayer::Use InterfaceLayer::plan(uint64_t signature, std::span<const Scr
 
 bool InterfaceLayer::begin(glm::ivec2 size) {
     std::string problem;
-    if (!target_->resize(size, problem)) {
+    if (!target_ && !refused_ && !setUp(problem)) {
+        refused_ = true;
+        Log::warning("Menus are drawn without their kept layer: " + problem);
+    }
+    if (refused_ || !target_->resize(size, problem)) {
         forget();
         return false;
     }

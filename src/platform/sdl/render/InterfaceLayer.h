@@ -22,7 +22,8 @@ namespace bl {
 
 class InterfaceLayer {
 public:
-    static std::unique_ptr<InterfaceLayer> create(std::string& error);
+    // Its program and picture are made when first drawn into.
+    InterfaceLayer() = default;
     ~InterfaceLayer();
     InterfaceLayer(const InterfaceLayer&) = delete;
     InterfaceLayer& operator=(const InterfaceLayer&) = delete;
@@ -46,12 +47,12 @@ public:
     static double overdraw(std::span<const ScreenVertex> quads, PixelRect& box, glm::ivec2 size);
 
 private:
-    InterfaceLayer() = default;
     bool setUp(std::string& error);
 
     std::unique_ptr<RenderTarget> target_;
     std::unique_ptr<ShaderProgram> program_;
     GLuint emptyVertexArray_ = 0;
+    bool refused_ = false;  // GL would not make its program or picture: always drawn directly
     std::optional<uint64_t> held_, lastSeen_;
     PixelRect box_;  // where the layer has anything, bottom-left pixels; empty: the whole screen
 };

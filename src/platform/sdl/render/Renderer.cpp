@@ -9,6 +9,7 @@
 #include <span>
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -64,9 +65,9 @@ std::unique_ptr<Renderer> Renderer::create(const RendererSettings& settings, std
 bool Renderer::setUp(std::string& error) {
     shapes_ = ShapeRenderer::create(error);
     if (shapes_) quads_ = QuadRenderer::create(error);
-    if (quads_) post_ = PostEffects::create(error);
-    if (post_) interfaceLayer_ = InterfaceLayer::create(error);
-    if (!interfaceLayer_) return false;
+    if (quads_ && !settings_.effectsAfterFirstFrame) post_ = PostEffects::create(error);
+    if (!quads_ || (!post_ && !settings_.effectsAfterFirstFrame)) return false;
+    interfaceLayer_ = std::make_unique<InterfaceLayer>();
     scene_ = RenderTarget::create({1, 1}, 0, true, error);
     if (scene_ && settings_.multisampling > 0) {
         multisampled_ = RenderTarget::create({1, 1}, settings_.multisampling, true, error);
@@ -101,6 +102,12 @@ bool Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool 
         drawnSignature_.reset();
         return true;
     }
+    if (!post_ && settings_.effectsAfterFirstFrame && drawnOnce_ && !effectsRefused_) {
+        std::string problem;
+        post_ = PostEffects::create(problem);
+        effectsRefused_ = !post_;
+        if (effectsRefused_) Log::error("The picture is drawn without its image effects: " + problem);
+    }
     buildDrawList(engine.scene(), *camera, drawList_);
     const ScreenMapping mapping{drawList_.projection * drawList_.view, glm::vec2(size)};
     const uint64_t atlasGeneration = atlas_.generation();
@@ -132,9 +139,10 @@ bool Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool 
     // Bloom without a glitch is added onto the finished picture in place; a glitch moves the picture, so it needs a
     // copy to read from.
     const bool multisampling = settings_.multisampling > 0 && engine.platform().smoothEdgeSamples() > 0;
-    const bool bloomInPlace =
-        !multisampling && !glitch.active() && drawList_.effects.bloom && drawList_.effects.bloomIntensity > 0.0f;
-    const bool post = PostEffects::wanted(drawList_.effects, glitch) && !bloomInPlace;
+    const bool effectsReady = post_ != nullptr;
+    const bool bloomInPlace = effectsReady && !multisampling && !glitch.active() && drawList_.effects.bloom &&
+                              drawList_.effects.bloomIntensity > 0.0f;
+    const bool post = effectsReady && PostEffects::wanted(drawList_.effects, glitch) && !bloomInPlace;
 
     const uint64_t signature = signatureOf(framebuffer, size, glitch);
     if (skipUnchanged && drawnSignature_ == signature) {
@@ -190,6 +198,7 @@ bool Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool 
     if (bloomInPlace) post_->addBloom(framebuffer, size, drawList_.effects);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     clock.mark(&RenderStageTimes::post);
+    drawnOnce_ = true;
     return true;
 }
 
@@ -201,6 +210,7 @@ uint64_t Renderer::signatureOf(GLuint framebuffer, glm::ivec2 size, const Glitch
     signature.add(drawList_.projection);
     signature.add(drawList_.clearColor);
     signature.add(pixelsPerUnit_);
+    signature.add(post_ != nullptr);
     const ImageEffects& e = drawList_.effects;
     for (float value : {e.bloom ? 1.0f : 0.0f, e.bloomIntensity, e.bloomThreshold}) signature.add(value);
     // The glitch's seed is drawn every frame; it changes the picture only while the glitch has strength.

@@ -33,6 +33,9 @@ struct RendererSettings {
     // The most samples per pixel for smooth edges (the platform's smoothEdgeSamples picks up to this each
     // frame); 0 always draws straight into the output.
     int multisampling = 0;
+    // The image effects' programs are built only once the first picture is drawn, which then shows without them:
+    // the window's first picture comes sooner (on a software renderer building them is most of its cost).
+    bool effectsAfterFirstFrame = false;
 };
 
 // Where one frame's time went, in seconds: laying out the draw lists on the processor, then the GPU's work for the
@@ -102,6 +105,7 @@ private:
     std::vector<ScreenVertex> quadVertices_;
     float pixelsPerUnit_ = 1.0f;
     std::optional<uint64_t> drawnSignature_;
+    bool drawnOnce_ = false, effectsRefused_ = false;
     RenderStageTimes* stageTimes_ = nullptr;
 };
 
