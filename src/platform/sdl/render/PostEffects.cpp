@@ -30,8 +30,13 @@ uniform float uThreshold;
 in vec2 vUv;
 out vec4 fragColor;
 void main() {
+#ifdef FROM_HALF
+    // From the half-size picture one bilinear read between four texels gives the same block mean.
+    vec3 c = texture(uSource, vUv).rgb;
+#else
     vec3 c = (texture(uSource, vUv + uTexel * vec2(-1.0, -1.0)).rgb + texture(uSource, vUv + uTexel * vec2(1.0, -1.0)).rgb +
               texture(uSource, vUv + uTexel * vec2(-1.0, 1.0)).rgb + texture(uSource, vUv + uTexel * vec2(1.0, 1.0)).rgb) * 0.25;
+#endif
     float brightness = max(c.r, max(c.g, c.b));
     const float knee = 0.1;
     float soft = clamp(brightness - uThreshold + knee, 0.0, 2.0 * knee);
@@ -118,12 +123,16 @@ std::unique_ptr<PostEffects> PostEffects::create(std::string& error) {
 
 bool PostEffects::setUp(std::string& error) {
     bright_ = ShaderProgram::build("bloom threshold", kFullScreen, kBright, error);
+    const std::string fromHalf =
+        std::string("#version 300 es\n#define FROM_HALF\n") + (kBright + std::string_view(kBright).find('\n') + 1);
+    if (bright_) brightFromHalf_ = ShaderProgram::build("bloom threshold from half size", kFullScreen, fromHalf, error);
+    if (!brightFromHalf_) return false;
     if (bright_) blur_ = ShaderProgram::build("bloom blur", kFullScreen, kBlur, error);
     if (blur_) composite_ = ShaderProgram::build("image effects", kFullScreen, kComposite, error);
     if (composite_) bloomComposite_ = ShaderProgram::build("bloom", kFullScreen, kBloomComposite, error);
     if (bloomComposite_) addBloom_ = ShaderProgram::build("bloom glow", kFullScreen, kAddBloom, error);
     if (!addBloom_) return false;
-    for (const auto* program : {bright_.get(), blur_.get(), addBloom_.get()}) {
+    for (const auto* program : {bright_.get(), brightFromHalf_.get(), blur_.get(), addBloom_.get()}) {
         program->use();
         glUniform1i(program->uniform("uSource"), 0);
     }
@@ -173,15 +182,16 @@ void PostEffects::pass(const ShaderProgram& program, GLuint target, glm::ivec2 s
     glDisable(GL_SCISSOR_TEST);
 }
 
-void PostEffects::bloom(GLuint sceneTexture, glm::ivec2 size, const ImageEffects& effects) {
+void PostEffects::bloom(GLuint sceneTexture, bool halfSize, glm::ivec2 size, const ImageEffects& effects) {
     const glm::ivec2 small = glm::max(size / 4, glm::ivec2(1));
     std::string ignored;
     bloomA_->resize(small, ignored);
     bloomB_->resize(small, ignored);
-    bright_->use();
-    glUniform2f(bright_->uniform("uTexel"), 1.0f / static_cast<float>(size.x), 1.0f / static_cast<float>(size.y));
-    glUniform1f(bright_->uniform("uThreshold"), effects.bloomThreshold);
-    pass(*bright_, bloomA_->framebuffer(), small, sceneTexture);
+    const ShaderProgram& bright = halfSize ? *brightFromHalf_ : *bright_;
+    bright.use();
+    glUniform2f(bright.uniform("uTexel"), 1.0f / static_cast<float>(size.x), 1.0f / static_cast<float>(size.y));
+    glUniform1f(bright.uniform("uThreshold"), effects.bloomThreshold);
+    pass(bright, bloomA_->framebuffer(), small, sceneTexture);
     glowLeft_ = true;
     if (software_) {
         // The blur runs only on the tiles within its reach of what came through the threshold; beyond them every
@@ -228,7 +238,7 @@ void PostEffects::addBloom(GLuint target, glm::ivec2 size, const ImageEffects& e
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, half_->framebuffer());
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, half_->size().x, half_->size().y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindVertexArray(emptyVertexArray_);
-    bloom(half_->texture(), size, effects);
+    bloom(half_->texture(), true, size, effects);
     if (!glowLeft_) {
         glBindVertexArray(0);
         return;
@@ -256,7 +266,7 @@ void PostEffects::apply(GLuint sceneTexture, glm::ivec2 size, const ImageEffects
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(emptyVertexArray_);
     const bool bloomOn = effects.bloom && effects.bloomIntensity > 0.0f;
-    if (bloomOn) bloom(sceneTexture, size, effects);
+    if (bloomOn) bloom(sceneTexture, false, size, effects);
 
     const ShaderProgram& program = glitch.active() ? *composite_ : *bloomComposite_;
     program.use();

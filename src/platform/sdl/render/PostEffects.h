@@ -37,13 +37,14 @@ public:
 private:
     PostEffects() = default;
     bool setUp(std::string& error);
-    void bloom(GLuint sceneTexture, glm::ivec2 size, const ImageEffects& effects);
+    // The glow of a picture of size pixels into bloomA_, read from sceneTexture at that size or at half of it.
+    void bloom(GLuint sceneTexture, bool halfSize, glm::ivec2 size, const ImageEffects& effects);
     // One full-screen pass; with only, just inside those rectangles.
     void pass(const ShaderProgram& program, GLuint target, glm::ivec2 size, GLuint texture,
               const std::vector<PixelRect>* only = nullptr);
     void readBack(const RenderTarget& target);
 
-    std::unique_ptr<ShaderProgram> bright_, blur_, composite_, bloomComposite_;
+    std::unique_ptr<ShaderProgram> bright_, brightFromHalf_, blur_, composite_, bloomComposite_;
     std::unique_ptr<RenderTarget> bloomA_, bloomB_, half_;
     std::unique_ptr<ShaderProgram> addBloom_;
     GLuint emptyVertexArray_ = 0;
