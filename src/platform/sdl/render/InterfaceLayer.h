@@ -1,8 +1,9 @@
 // The interface in front of the room kept as a picture of its own while it rests: a menu panel covers the screen with
-// several layers of rounded boxes, glyphs and icons, and filling them again every frame costs far more than laying
-// one finished picture over the room. The layer is used only where it pays (the interface covers its area several
-// times over) and only once the same interface has been drawn twice in a row, so an animated one is drawn as before.
-// The picture holds premultiplied colour, so laying it over the room gives what drawing straight onto it gives.
+// layers of rounded boxes, glyphs and icons, and shaping them again every frame costs far more than laying one
+// finished picture over the room. The layer is used only where it pays (the interface's quads fill their box at least
+// once over) and only once the same interface has been drawn twice in a row, so an animated one is drawn as before.
+// The picture holds premultiplied colour, so laying it over the room gives what drawing straight onto it gives (to
+// one step of 8-bit rounding).
 #pragma once
 
 #include <cstdint>
