@@ -241,7 +241,10 @@ uint64_t Renderer::signatureOf(GLuint framebuffer, glm::ivec2 size, const Glitch
 }
 
 void Renderer::drawBackdrop(GLuint target, glm::ivec2 size, int firstInterfaceQuad, bool cacheable) {
-    // Only screen quads are cached: 3D shapes in the backdrop would need its depth too.
+    // Only screen quads are cached: 3D shapes in the backdrop would need its depth too. Without a backdrop the
+    // background colour is cleared straight onto the target: a copy would cost more (and, into the window's own
+    // framebuffer, a converting copy whose program a software renderer builds first).
+    if (interface_.backgroundRuns == 0) cacheable = false;
     for (size_t i = 0; i < interface_.backgroundRuns && cacheable; ++i)
         cacheable = interface_.runs[i].kind == InterfaceRun::Kind::Quads;
     std::string problem;
