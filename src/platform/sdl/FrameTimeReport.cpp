@@ -85,7 +85,13 @@ void FrameTimeReport::write(std::ostream& out) const {
         worstP99 = std::max(worstP99, percentile(ms, 99));
     }
     out << row("all", all, goalMs_) << "\n";
+    std::vector<double> allMs;
+    for (const RenderStageTimes& frame : all)
+        if (frame.drawn) allMs.push_back(frame.total() * 1000.0);
     char summary[160];
+    std::snprintf(summary, sizeof summary, "%s: all drawn frames P50 %.2f ms, P99 %.2f ms\n", label_.c_str(),
+                  percentile(allMs, 50), percentile(allMs, 99));
+    out << summary;
     std::snprintf(summary, sizeof summary, "%s: worst phase P99 %.2f ms against the goal of %.1f ms: %s\n",
                   label_.c_str(), worstP99, goalMs_, worstP99 <= goalMs_ ? "met" : "missed");
     out << summary;

@@ -12,12 +12,13 @@
 
 namespace bl {
 
-// A frame's time at the graphics setting: 60 frames a second at high, 30 at low.
-constexpr double frameGoalMs(bool highGraphics) { return highGraphics ? 1000.0 / 60.0 : 1000.0 / 30.0; }
+// The frame time a graphics setting is held to: 60 frames a second at high; at low (the setting for slow phones) a
+// frame within 8 ms, so that a phone several times slower than the software renderer still keeps 30 a second.
+constexpr double frameGoalMs(bool highGraphics) { return highGraphics ? 1000.0 / 60.0 : 8.0; }
 
 class FrameTimeReport {
 public:
-    // goalMs: the frame time to hold (16.7 at the high graphics setting, 33.3 at low); label names it.
+    // goalMs: the frame time to hold (16.7 at the high graphics setting, 8 at low); label names it.
     FrameTimeReport(double goalMs, std::string label) : goalMs_(goalMs), label_(std::move(label)) {}
 
     void add(const std::string& phase, const RenderStageTimes& times);

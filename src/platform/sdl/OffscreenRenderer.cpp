@@ -19,13 +19,14 @@ OffscreenRenderer::~OffscreenRenderer() {
     output_.reset();
 }
 
-std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(glm::ivec2 size, std::string& error) {
+std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(glm::ivec2 size, std::string& error,
+                                                             const RendererSettings& settings) {
     std::unique_ptr<OffscreenRenderer> offscreen(new OffscreenRenderer());
     std::string problem;
     offscreen->video_ = SdlVideo::start(true, problem);
     if (offscreen->video_) offscreen->window_ = GlWindow::open({"Brasslock", size, false, true}, problem);
     if (offscreen->window_) offscreen->output_ = RenderTarget::create(size, 0, true, problem);
-    if (offscreen->output_) offscreen->renderer_ = Renderer::create({}, problem);
+    if (offscreen->output_) offscreen->renderer_ = Renderer::create(settings, problem);
     if (offscreen->renderer_) return offscreen;
     error = "Cannot render offscreen: " + problem;
     if (SdlVideo::noDisplayConfigured() || (offscreen->video_ && offscreen->video_->driverName() == "offscreen"))

@@ -10,20 +10,21 @@
 #include <glm/glm.hpp>
 
 #include "platform/sdl/render/PixelImage.h"
+#include "platform/sdl/render/Renderer.h"
 
 namespace bl {
 
 class Engine;
 class GlWindow;
 class RenderTarget;
-class Renderer;
-struct RenderStageTimes;
 class SdlVideo;
 
 class OffscreenRenderer {
 public:
-    // size: the first picture size (each render follows the engine's screen size).
-    static std::unique_ptr<OffscreenRenderer> create(glm::ivec2 size, std::string& error);
+    // size: the first picture size (each render follows the engine's screen size); settings: the window's, when a
+    // test needs them.
+    static std::unique_ptr<OffscreenRenderer> create(glm::ivec2 size, std::string& error,
+                                                     const RendererSettings& settings = {});
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;

@@ -62,7 +62,7 @@ int runWindowedGame(const WindowOptions& options, const std::function<bool(Engin
     const int samples = options.multisampling >= 0 ? options.multisampling
                         : window->isSoftware()     ? 0
                                                    : kSmoothEdgeSamples;
-    const std::unique_ptr<Renderer> renderer = Renderer::create({samples}, problem);
+    const std::unique_ptr<Renderer> renderer = Renderer::create({samples, true}, problem);
     if (!renderer) return cannotOpen(problem);
 
     SdlPlatform platform({options.dataFolder, options.language, options.size, options.dpi});

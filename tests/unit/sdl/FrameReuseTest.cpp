@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
+#include <vector>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/sdl/FrameTimeReport.h"
+#include "platform/sdl/render/GlowMask.h"
 #include "unit/sdl/RenderFixtureTest.h"
 
 namespace bl {
@@ -68,6 +72,75 @@ TEST_F(FrameReuseTest, ARecolouredBackdropShowsInTheNextFrame) {
     for (const char* wall : {"BackWall", "Floor", "Wainscot"}) node(wall).setActive(true);
     runner().engine().destroy(backdrop);
     runner().step();
+}
+
+int mostChannelDifference(const PixelImage& a, const PixelImage& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i)
+        most = std::max(most, std::abs(static_cast<int>(a.rgba[i]) - static_cast<int>(b.rgba[i])));
+    return most;
+}
+
+TEST_F(FrameReuseTest, AMenuPanelLaidOverFromItsLayerLooksAsDrawnStraightAndNeverStale) {
+    // A dimming sheet over the whole screen and a card on it: enough fill for the interface to be kept as a layer.
+    Node* menu = runner().scene().createNode("MenuCanvas");
+    auto* canvas = menu->addComponent<Canvas>();
+    canvas->sortOrder = 20;
+    Node* sheet = menu->createChild("Sheet");
+    sheet->addComponent<RectTransform>()->fillParent();
+    sheet->addComponent<Image>()->color = glm::vec4(0.0f, 0.0f, 0.1f, 0.6f);
+    Node* card = sheet->createChild("Card");
+    card->addComponent<RectTransform>()->fillParent();
+    auto* cardImage = card->addComponent<Image>();
+    cardImage->color = glm::vec4(0.9f, 0.8f, 0.3f, 0.5f);
+    node("Steam").setActive(false);
+    runner().step();
+
+    const PixelImage straight = frame();  // first sight: drawn straight
+    const PixelImage intoLayer = frame();
+    const PixelImage fromLayer = frame();
+    EXPECT_LE(mostChannelDifference(straight, intoLayer), 1);
+    EXPECT_LE(mostChannelDifference(straight, fromLayer), 1);
+
+    const glm::vec2 middle = glm::vec2(kScreen) * 0.5f;
+    cardImage->color = glm::vec4(0.1f, 0.7f, 0.9f, 0.5f);
+    runner().step();
+    const glm::u8vec4 recoloured = frame().atScreen(middle);
+    EXPECT_GT(recoloured.b, recoloured.r + 40) << "the new colour, not the kept layer";
+    card->setActive(false);
+    runner().step();
+    const PixelImage without = frame();
+    frame();
+    EXPECT_LE(mostChannelDifference(without, frame()), 1);
+
+    node("Steam").setActive(true);
+    runner().engine().destroy(menu);
+    runner().step();
+}
+
+TEST(GlowMaskTest, MarksTheTilesWithinReachOfAGlowingTexelAndNothingElse) {
+    struct Case {
+        const char* what;
+        glm::ivec2 texel;  // the one glowing texel, or -1 for none
+        int reach;
+        std::vector<PixelRect> spans;  // in pixels of a picture four times the size
+    };
+    const glm::ivec2 size(64, 32);  // four by two tiles
+    const std::vector<Case> cases = {
+        {"no glow at all", {-1, -1}, 1, {}},
+        {"inside one tile", {20, 5}, 1, {{64, 0, 64, 64}}},
+        {"at a tile edge: its neighbour reads it too", {15, 5}, 1, {{0, 0, 128, 64}}},
+        {"a reach across the row above", {40, 15}, 14, {{64, 0, 192, 64}, {64, 64, 192, 64}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> rgba(static_cast<size_t>(size.x) * size.y * 4, 0);
+        for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // alpha alone is no glow
+        if (c.texel.x >= 0) rgba[(static_cast<size_t>(c.texel.y) * size.x + c.texel.x) * 4 + 1] = 1;
+        GlowMask mask;
+        mask.read(rgba, size, c.reach);
+        EXPECT_EQ(mask.empty(), c.texel.x < 0) << c.what;
+        EXPECT_EQ(mask.spans(size * 4), c.spans) << c.what;
+    }
 }
 
 TEST(FrameTimeReportTest, PercentilesAreNearestRankAndTheTableJudgesTheWorstPhase) {

@@ -246,6 +246,22 @@ TEST_F(RenderTest, BloomMakesBrightPartsGlowIntoTheirSurroundings) {
     EXPECT_GT(after.r + after.g + after.b, before.r + before.g + before.b + 20);
 }
 
+TEST_F(RenderTest, WithTheEffectsAfterTheFirstFrameTheGlowComesInTheNextFrameThoughNothingMoved) {
+    node("Steam").setActive(false);  // its particles move every frame
+    node("MainCamera").getComponent<Bloom>()->setEnabled(true);
+    runner().step();
+    const PixelImage glowing = frame();
+    std::string problem;
+    const auto early = OffscreenRenderer::create(kScreen, problem, {.effectsAfterFirstFrame = true});
+    ASSERT_NE(early, nullptr) << problem;
+    EXPECT_TRUE(early->render(runner().engine(), true));
+    const PixelImage first = early->readPixels();
+    EXPECT_GT(changedPixels(glowing, first), 0) << "no glow yet";
+    EXPECT_TRUE(early->render(runner().engine(), true)) << "drawn again for the glow";
+    EXPECT_EQ(changedPixels(glowing, early->readPixels()), 0);
+    EXPECT_FALSE(early->render(runner().engine(), true)) << "and then kept";
+}
+
 TEST_F(RenderTest, GlitchDisturbsThePictureOnlyWhileItHasStrength) {
     const PixelImage plain = frame();
     auto* glitch = node("MainCamera").getComponent<Glitch>();

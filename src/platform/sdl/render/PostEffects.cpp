@@ -6,6 +6,10 @@ namespace bl {
 namespace {
 
 constexpr float kBlurSpreads[] = {1.0f, 2.5f};
+// How far (in glow texels, per axis) the blur carries a bright texel: the outermost tap of each pass, plus the texel
+// its bilinear read reaches into.
+constexpr int kBlurReach = 14;
+static_assert(kBlurReach >= (1.0f + 2.5f) * 3.2307692f + 2.0f);
 
 // One triangle covering the screen, without vertex buffers.
 constexpr const char* kFullScreen = R"(#version 300 es
@@ -26,8 +30,13 @@ uniform float uThreshold;
 in vec2 vUv;
 out vec4 fragColor;
 void main() {
+#ifdef FROM_HALF
+    // From the half-size picture one bilinear read between four texels gives the same block mean.
+    vec3 c = texture(uSource, vUv).rgb;
+#else
     vec3 c = (texture(uSource, vUv + uTexel * vec2(-1.0, -1.0)).rgb + texture(uSource, vUv + uTexel * vec2(1.0, -1.0)).rgb +
               texture(uSource, vUv + uTexel * vec2(-1.0, 1.0)).rgb + texture(uSource, vUv + uTexel * vec2(1.0, 1.0)).rgb) * 0.25;
+#endif
     float brightness = max(c.r, max(c.g, c.b));
     const float knee = 0.1;
     float soft = clamp(brightness - uThreshold + knee, 0.0, 2.0 * knee);
@@ -114,12 +123,16 @@ std::unique_ptr<PostEffects> PostEffects::create(std::string& error) {
 
 bool PostEffects::setUp(std::string& error) {
     bright_ = ShaderProgram::build("bloom threshold", kFullScreen, kBright, error);
+    const std::string fromHalf =
+        std::string("#version 300 es\n#define FROM_HALF\n") + (kBright + std::string_view(kBright).find('\n') + 1);
+    if (bright_) brightFromHalf_ = ShaderProgram::build("bloom threshold from half size", kFullScreen, fromHalf, error);
+    if (!brightFromHalf_) return false;
     if (bright_) blur_ = ShaderProgram::build("bloom blur", kFullScreen, kBlur, error);
     if (blur_) composite_ = ShaderProgram::build("image effects", kFullScreen, kComposite, error);
     if (composite_) bloomComposite_ = ShaderProgram::build("bloom", kFullScreen, kBloomComposite, error);
     if (bloomComposite_) addBloom_ = ShaderProgram::build("bloom glow", kFullScreen, kAddBloom, error);
     if (!addBloom_) return false;
-    for (const auto* program : {bright_.get(), blur_.get(), addBloom_.get()}) {
+    for (const auto* program : {bright_.get(), brightFromHalf_.get(), blur_.get(), addBloom_.get()}) {
         program->use();
         glUniform1i(program->uniform("uSource"), 0);
     }
@@ -128,6 +141,10 @@ bool PostEffects::setUp(std::string& error) {
         glUniform1i(program->uniform("uSource"), 0);
         glUniform1i(program->uniform("uBloom"), 1);
     }
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    software_ = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+                name.find("swrast") != std::string::npos;
     glGenVertexArrays(1, &emptyVertexArray_);
     glGenTextures(1, &black_);
     glBindTexture(GL_TEXTURE_2D, black_);
@@ -146,34 +163,66 @@ PostEffects::~PostEffects() {
     glDeleteTextures(1, &black_);
 }
 
-void PostEffects::pass(const ShaderProgram& program, GLuint target, glm::ivec2 size, GLuint texture) {
+void PostEffects::pass(const ShaderProgram& program, GLuint target, glm::ivec2 size, GLuint texture,
+                       const std::vector<PixelRect>* only) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.x, size.y);
     program.use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (!only) {
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRect& span : *only) {
+        glScissor(span.x, span.y, span.width, span.height);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
-void PostEffects::bloom(GLuint sceneTexture, glm::ivec2 size, const ImageEffects& effects) {
+void PostEffects::bloom(GLuint sceneTexture, bool halfSize, glm::ivec2 size, const ImageEffects& effects) {
     const glm::ivec2 small = glm::max(size / 4, glm::ivec2(1));
     std::string ignored;
     bloomA_->resize(small, ignored);
     bloomB_->resize(small, ignored);
-    bright_->use();
-    glUniform2f(bright_->uniform("uTexel"), 1.0f / static_cast<float>(size.x), 1.0f / static_cast<float>(size.y));
-    glUniform1f(bright_->uniform("uThreshold"), effects.bloomThreshold);
-    pass(*bright_, bloomA_->framebuffer(), small, sceneTexture);
+    const ShaderProgram& bright = halfSize ? *brightFromHalf_ : *bright_;
+    bright.use();
+    glUniform2f(bright.uniform("uTexel"), 1.0f / static_cast<float>(size.x), 1.0f / static_cast<float>(size.y));
+    glUniform1f(bright.uniform("uThreshold"), effects.bloomThreshold);
+    pass(bright, bloomA_->framebuffer(), small, sceneTexture);
+    glowLeft_ = true;
+    if (software_) {
+        // The blur runs only on the tiles within its reach of what came through the threshold; beyond them every
+        // pass gives zero, which the cleared second texture (and the threshold's own output) holds already.
+        readBack(*bloomA_);
+        mask_.read(readback_, small, kBlurReach);
+        glowLeft_ = !mask_.empty();
+        if (!glowLeft_) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, bloomB_->framebuffer());
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        spans_ = mask_.spans(small);
+    }
+    const std::vector<PixelRect>* only = software_ ? &spans_ : nullptr;
     // Two rounds, the second with taps spread wider: a soft, wide glow for the price of four small passes.
     const GLint direction = blur_->uniform("uDirection");
     for (float spread : kBlurSpreads) {
         blur_->use();
         glUniform2f(direction, spread / static_cast<float>(small.x), 0.0f);
-        pass(*blur_, bloomB_->framebuffer(), small, bloomA_->texture());
+        pass(*blur_, bloomB_->framebuffer(), small, bloomA_->texture(), only);
         blur_->use();
         glUniform2f(direction, 0.0f, spread / static_cast<float>(small.y));
-        pass(*blur_, bloomA_->framebuffer(), small, bloomB_->texture());
+        pass(*blur_, bloomA_->framebuffer(), small, bloomB_->texture(), only);
     }
+}
+
+void PostEffects::readBack(const RenderTarget& target) {
+    readback_.resize(static_cast<size_t>(target.size().x) * target.size().y * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, target.size().x, target.size().y, GL_RGBA, GL_UNSIGNED_BYTE, readback_.data());
 }
 
 void PostEffects::addBloom(GLuint target, glm::ivec2 size, const ImageEffects& effects) {
@@ -189,12 +238,22 @@ void PostEffects::addBloom(GLuint target, glm::ivec2 size, const ImageEffects& e
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, half_->framebuffer());
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, half_->size().x, half_->size().y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindVertexArray(emptyVertexArray_);
-    bloom(half_->texture(), size, effects);
+    bloom(half_->texture(), true, size, effects);
+    if (!glowLeft_) {
+        glBindVertexArray(0);
+        return;
+    }
     addBloom_->use();
     glUniform1f(addBloom_->uniform("uBloomIntensity"), effects.bloomIntensity);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
-    pass(*addBloom_, target, size, bloomA_->texture());
+    if (software_) {
+        // Only onto the tiles whose bilinear reads meet a glow texel above zero.
+        readBack(*bloomA_);
+        mask_.read(readback_, bloomA_->size(), 1);
+        spans_ = mask_.spans(size);
+    }
+    pass(*addBloom_, target, size, bloomA_->texture(), software_ ? &spans_ : nullptr);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }
@@ -207,7 +266,7 @@ void PostEffects::apply(GLuint sceneTexture, glm::ivec2 size, const ImageEffects
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(emptyVertexArray_);
     const bool bloomOn = effects.bloom && effects.bloomIntensity > 0.0f;
-    if (bloomOn) bloom(sceneTexture, size, effects);
+    if (bloomOn) bloom(sceneTexture, false, size, effects);
 
     const ShaderProgram& program = glitch.active() ? *composite_ : *bloomComposite_;
     program.use();

@@ -4,12 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/render/DrawList.h"
 #include "platform/sdl/render/Gl.h"
 #include "platform/sdl/render/GlitchFrame.h"
+#include "platform/sdl/render/GlowMask.h"
 #include "platform/sdl/render/RenderTarget.h"
 #include "platform/sdl/render/ShaderProgram.h"
 
@@ -35,14 +37,24 @@ public:
 private:
     PostEffects() = default;
     bool setUp(std::string& error);
-    void bloom(GLuint sceneTexture, glm::ivec2 size, const ImageEffects& effects);
-    void pass(const ShaderProgram& program, GLuint target, glm::ivec2 size, GLuint texture);
+    // The glow of a picture of size pixels into bloomA_, read from sceneTexture at that size or at half of it.
+    void bloom(GLuint sceneTexture, bool halfSize, glm::ivec2 size, const ImageEffects& effects);
+    // One full-screen pass; with only, just inside those rectangles.
+    void pass(const ShaderProgram& program, GLuint target, glm::ivec2 size, GLuint texture,
+              const std::vector<PixelRect>* only = nullptr);
+    void readBack(const RenderTarget& target);
 
-    std::unique_ptr<ShaderProgram> bright_, blur_, composite_, bloomComposite_;
+    std::unique_ptr<ShaderProgram> bright_, brightFromHalf_, blur_, composite_, bloomComposite_;
     std::unique_ptr<RenderTarget> bloomA_, bloomB_, half_;
     std::unique_ptr<ShaderProgram> addBloom_;
     GLuint emptyVertexArray_ = 0;
     GLuint black_ = 0;  // stands in for the bloom when it is off
+    // On a software renderer: where the glow is, so that only there is it blurred and added.
+    bool software_ = false;
+    bool glowLeft_ = true;  // false: nothing came through the threshold this frame
+    GlowMask mask_;
+    std::vector<PixelRect> spans_;
+    std::vector<uint8_t> readback_;
 };
 
 }  // namespace bl

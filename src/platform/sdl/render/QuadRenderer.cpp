@@ -45,29 +45,51 @@ flat in int vPattern;
 out vec4 fragColor;
 )";
 
+// Each family of patterns has a program of its own: a shader that held every pattern's branch would work through all
+// of them for every pixel on a software renderer.
 constexpr const char* kFragmentMain = R"(
 void main() {
     vec4 color = vColor;
     float coverage;
-    if (vPattern == 3) {
-        coverage = texture(uGlyphs, vUv).r;
-    } else if (vPattern >= 6) {
-        float side = max(min(vShape.x, vShape.y), 0.5);
-        coverage = clamp(0.5 - iconDistance(vPattern, vLocal / side) * side, 0.0, 1.0);
-    } else if (vPattern == 1) {
+#if FAMILY == 1
+    coverage = texture(uGlyphs, vUv).r;
+#elif FAMILY == 2
+    float side = max(min(vShape.x, vShape.y), 0.5);
+    coverage = clamp(0.5 - iconDistance(vPattern, vLocal / side) * side, 0.0, 1.0);
+#elif FAMILY == 3
+    if (vPattern == 1) {
         vec2 h = max(vShape.xy, vec2(0.5));
         coverage = clamp(0.5 - (length(vLocal / h) - 1.0) * min(h.x, h.y), 0.0, 1.0);
-    } else if (vPattern == 5) {
-        coverage = 1.0 - smoothstep(0.15, 1.0, length(vLocal / max(vShape.xy, vec2(0.5))));
     } else {
-        float d = roundedBox(vLocal, vShape.xy, vShape.z);
-        if (vPattern == 2) d = abs(d + vShape.w * 0.5) - vShape.w * 0.5;
-        coverage = clamp(0.5 - d, 0.0, 1.0);
-        if (vPattern == 4) color.rgb *= mix(0.8, 1.06, 0.5 + 0.5 * vLocal.y / max(vShape.y, 1.0));
+        coverage = 1.0 - smoothstep(0.15, 1.0, length(vLocal / max(vShape.xy, vec2(0.5))));
     }
+#else
+    float d = roundedBox(vLocal, vShape.xy, vShape.z);
+    if (vPattern == 2) d = abs(d + vShape.w * 0.5) - vShape.w * 0.5;
+    coverage = clamp(0.5 - d, 0.0, 1.0);
+    if (vPattern == 4) color.rgb *= mix(0.8, 1.06, 0.5 + 0.5 * vLocal.y / max(vShape.y, 1.0));
+#endif
     fragColor = vec4(color.rgb, color.a * coverage);
 }
 )";
+
+// The program family of a pattern, as FAMILY in the shader: boxes, rings and gradients; glyphs; icons; ellipses and
+// soft dots.
+int familyOf(float pattern) {
+    switch (static_cast<QuadPattern>(static_cast<int>(pattern + 0.5f))) {
+        case QuadPattern::Glyph:
+            return 1;
+        case QuadPattern::Ellipse:
+        case QuadPattern::SoftDot:
+            return 3;
+        case QuadPattern::Box:
+        case QuadPattern::Ring:
+        case QuadPattern::Gradient:
+            return 0;
+        default:
+            return 2;
+    }
+}
 
 void attribute(GLuint index, GLint size, size_t offset) {
     glEnableVertexAttribArray(index);
@@ -83,12 +105,18 @@ std::unique_ptr<QuadRenderer> QuadRenderer::create(std::string& error) {
 }
 
 bool QuadRenderer::setUp(std::string& error) {
-    const std::string fragmentShader = std::string(kFragmentHeader) + kIconShapesGlsl + kFragmentMain;
-    program_ = ShaderProgram::build("interface", kVertexShader, fragmentShader, error);
-    if (!program_) return false;
-    targetSize_ = program_->uniform("uTargetSize");
-    program_->use();
-    glUniform1i(program_->uniform("uGlyphs"), 0);
+    static constexpr const char* kFamilyNames[kFamilies] = {"interface boxes", "interface glyphs", "interface icons",
+                                                            "interface dots"};
+    for (int family = 0; family < kFamilies; ++family) {
+        const std::string fragmentShader = std::string(kFragmentHeader) + "#define FAMILY " + std::to_string(family) +
+                                           "\n" + kIconShapesGlsl + kFragmentMain;
+        Family& f = families_[family];
+        f.program = ShaderProgram::build(kFamilyNames[family], kVertexShader, fragmentShader, error);
+        if (!f.program) return false;
+        f.targetSize = f.program->uniform("uTargetSize");
+        f.program->use();
+        glUniform1i(f.program->uniform("uGlyphs"), 0);
+    }
 
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -152,6 +180,9 @@ void QuadRenderer::syncAtlas(GlyphAtlas& atlas) {
 
 void QuadRenderer::upload(const std::vector<ScreenVertex>& vertices, GlyphAtlas& atlas) {
     syncAtlas(atlas);
+    quadFamilies_.clear();
+    for (size_t v = 0; v + 4 <= vertices.size(); v += 4)
+        quadFamilies_.push_back(static_cast<uint8_t>(familyOf(vertices[v].pattern)));
     if (vertices.empty()) return;
     growIndices(static_cast<int>(vertices.size() / 4));
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -164,9 +195,8 @@ void QuadRenderer::upload(const std::vector<ScreenVertex>& vertices, GlyphAtlas&
 }
 
 void QuadRenderer::draw(int first, int count, glm::vec2 targetSize, bool depthTested) {
-    if (count <= 0) return;
-    program_->use();
-    glUniform2f(targetSize_, targetSize.x, targetSize.y);
+    count = std::min(count, static_cast<int>(quadFamilies_.size()) - first);
+    if (count <= 0 || first < 0) return;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
     glDisable(GL_CULL_FACE);
@@ -180,8 +210,18 @@ void QuadRenderer::draw(int first, int count, glm::vec2 targetSize, bool depthTe
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vertexArray_);
-    glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<size_t>(first) * 6 * sizeof(uint32_t)));
+    // In draw order, one draw for each stretch of quads of one family.
+    for (int begin = first, end = first + count; begin < end;) {
+        const int family = quadFamilies_[begin];
+        int stretch = begin + 1;
+        while (stretch < end && quadFamilies_[stretch] == family) ++stretch;
+        const Family& f = families_[family];
+        f.program->use();
+        glUniform2f(f.targetSize, targetSize.x, targetSize.y);
+        glDrawElements(GL_TRIANGLES, (stretch - begin) * 6, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<size_t>(begin) * 6 * sizeof(uint32_t)));
+        begin = stretch;
+    }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }

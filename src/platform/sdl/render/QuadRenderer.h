@@ -1,7 +1,8 @@
-// Draws screen-space quads (interface pictures, glyphs, particles) with one shader that shapes each quad by its
-// pattern; glyphs read the atlas texture, whose changed rows are uploaded with the vertices.
+// Draws screen-space quads (interface pictures, glyphs, particles) with shaders that shape each quad by its pattern,
+// one program per family of patterns; glyphs read the atlas texture, whose changed rows are uploaded with the vertices.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,8 +36,13 @@ private:
     void growIndices(int quads);
     void syncAtlas(GlyphAtlas& atlas);
 
-    std::unique_ptr<ShaderProgram> program_;
-    GLint targetSize_ = -1;
+    static constexpr int kFamilies = 4;
+    struct Family {
+        std::unique_ptr<ShaderProgram> program;
+        GLint targetSize = -1;
+    };
+    Family families_[kFamilies];
+    std::vector<uint8_t> quadFamilies_;  // of each uploaded quad
     GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, atlasTexture_ = 0;
     int indexedQuads_ = 0;
     size_t vertexCapacity_ = 0;

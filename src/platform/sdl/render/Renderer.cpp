@@ -9,6 +9,7 @@
 #include <span>
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/UiSystem.h"
 #include "platform/sdl/render/FrameSignature.h"
 #include "platform/sdl/render/GlitchFrame.h"
+#include "platform/sdl/render/InterfaceLayer.h"
 #include "platform/sdl/render/PostEffects.h"
 #include "platform/sdl/render/QuadRenderer.h"
 #include "platform/sdl/render/QuadWriter.h"
@@ -63,8 +65,9 @@ std::unique_ptr<Renderer> Renderer::create(const RendererSettings& settings, std
 bool Renderer::setUp(std::string& error) {
     shapes_ = ShapeRenderer::create(error);
     if (shapes_) quads_ = QuadRenderer::create(error);
-    if (quads_) post_ = PostEffects::create(error);
-    if (!post_) return false;
+    if (quads_ && !settings_.effectsAfterFirstFrame) post_ = PostEffects::create(error);
+    if (!quads_ || (!post_ && !settings_.effectsAfterFirstFrame)) return false;
+    interfaceLayer_ = std::make_unique<InterfaceLayer>();
     scene_ = RenderTarget::create({1, 1}, 0, true, error);
     if (scene_ && settings_.multisampling > 0) {
         multisampled_ = RenderTarget::create({1, 1}, settings_.multisampling, true, error);
@@ -99,6 +102,12 @@ bool Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool 
         drawnSignature_.reset();
         return true;
     }
+    if (!post_ && settings_.effectsAfterFirstFrame && drawnOnce_ && !effectsRefused_) {
+        std::string problem;
+        post_ = PostEffects::create(problem);
+        effectsRefused_ = !post_;
+        if (effectsRefused_) Log::error("The picture is drawn without its image effects: " + problem);
+    }
     buildDrawList(engine.scene(), *camera, drawList_);
     const ScreenMapping mapping{drawList_.projection * drawList_.view, glm::vec2(size)};
     const uint64_t atlasGeneration = atlas_.generation();
@@ -130,9 +139,10 @@ bool Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool 
     // Bloom without a glitch is added onto the finished picture in place; a glitch moves the picture, so it needs a
     // copy to read from.
     const bool multisampling = settings_.multisampling > 0 && engine.platform().smoothEdgeSamples() > 0;
-    const bool bloomInPlace =
-        !multisampling && !glitch.active() && drawList_.effects.bloom && drawList_.effects.bloomIntensity > 0.0f;
-    const bool post = PostEffects::wanted(drawList_.effects, glitch) && !bloomInPlace;
+    const bool effectsReady = post_ != nullptr;
+    const bool bloomInPlace = effectsReady && !multisampling && !glitch.active() && drawList_.effects.bloom &&
+                              drawList_.effects.bloomIntensity > 0.0f;
+    const bool post = effectsReady && PostEffects::wanted(drawList_.effects, glitch) && !bloomInPlace;
 
     const uint64_t signature = signatureOf(framebuffer, size, glitch);
     if (skipUnchanged && drawnSignature_ == signature) {
@@ -162,14 +172,20 @@ bool Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool 
     // Near room objects (the close-up) cover the interface up to their place in it; what follows (dialogs,
     // menus, cards) covers them.
     const size_t nearRun = std::clamp(interface_.nearObjectsRun, interface_.backgroundRuns, interface_.runs.size());
-    drawInterface(glm::vec2(size), firstInterfaceQuad, interface_.backgroundRuns, nearRun);
-    if (!frontShapes_.empty()) {
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        shapes_->draw(frontShapes_, drawList_.view, drawList_.projection, pixelsPerUnit_);
-        glClear(GL_DEPTH_BUFFER_BIT);
+    if (!drawTarget && frontShapes_.empty()) {
+        // Nothing comes between its runs: the whole interface may come from its layer.
+        drawInterfaceThroughLayer(drawInto, size, firstInterfaceQuad);
+    } else {
+        interfaceLayer_->forget();
+        drawInterface(glm::vec2(size), firstInterfaceQuad, interface_.backgroundRuns, nearRun);
+        if (!frontShapes_.empty()) {
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            shapes_->draw(frontShapes_, drawList_.view, drawList_.projection, pixelsPerUnit_);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        drawInterface(glm::vec2(size), firstInterfaceQuad, nearRun, interface_.runs.size());
     }
-    drawInterface(glm::vec2(size), firstInterfaceQuad, nearRun, interface_.runs.size());
     clock.mark(&RenderStageTimes::interface);
 
     if (drawTarget) {
@@ -182,6 +198,7 @@ bool Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool 
     if (bloomInPlace) post_->addBloom(framebuffer, size, drawList_.effects);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     clock.mark(&RenderStageTimes::post);
+    drawnOnce_ = true;
     return true;
 }
 
@@ -193,6 +210,7 @@ uint64_t Renderer::signatureOf(GLuint framebuffer, glm::ivec2 size, const Glitch
     signature.add(drawList_.projection);
     signature.add(drawList_.clearColor);
     signature.add(pixelsPerUnit_);
+    signature.add(post_ != nullptr);
     const ImageEffects& e = drawList_.effects;
     for (float value : {e.bloom ? 1.0f : 0.0f, e.bloomIntensity, e.bloomThreshold}) signature.add(value);
     // The glitch's seed is drawn every frame; it changes the picture only while the glitch has strength.
@@ -223,7 +241,10 @@ uint64_t Renderer::signatureOf(GLuint framebuffer, glm::ivec2 size, const Glitch
 }
 
 void Renderer::drawBackdrop(GLuint target, glm::ivec2 size, int firstInterfaceQuad, bool cacheable) {
-    // Only screen quads are cached: 3D shapes in the backdrop would need its depth too.
+    // Only screen quads are cached: 3D shapes in the backdrop would need its depth too. Without a backdrop the
+    // background colour is cleared straight onto the target: a copy would cost more (and, into the window's own
+    // framebuffer, a converting copy whose program a software renderer builds first).
+    if (interface_.backgroundRuns == 0) cacheable = false;
     for (size_t i = 0; i < interface_.backgroundRuns && cacheable; ++i)
         cacheable = interface_.runs[i].kind == InterfaceRun::Kind::Quads;
     std::string problem;
@@ -248,6 +269,52 @@ void Renderer::drawBackdrop(GLuint target, glm::ivec2 size, int firstInterfaceQu
     backdropSignature_ = signature;
     glDisable(GL_SCISSOR_TEST);
     blit(backdrop_->framebuffer(), target, size);
+}
+
+void Renderer::drawInterfaceThroughLayer(GLuint target, glm::ivec2 size, int firstInterfaceQuad) {
+    const size_t firstRun = interface_.backgroundRuns, endRun = interface_.runs.size();
+    size_t firstQuad = interface_.vertices.size() / 4, endQuad = 0;
+    bool hasShapes = false;
+    FrameSignature signature;
+    signature.add(size);
+    for (size_t i = firstRun; i < endRun; ++i) {
+        const InterfaceRun& run = interface_.runs[i];
+        signature.add(run.kind);
+        signature.add(run.count);
+        signature.add(run.clipped);
+        signature.add(run.clip);
+        if (run.kind == InterfaceRun::Kind::Quads) {
+            firstQuad = std::min(firstQuad, static_cast<size_t>(run.first));
+            endQuad = std::max(endQuad, static_cast<size_t>(run.first + run.count));
+            signature.addAll(std::span<const ScreenVertex>(interface_.vertices).subspan(run.first * 4, run.count * 4));
+            continue;
+        }
+        hasShapes = true;
+        for (const ShapeDraw& shape : std::span<const ShapeDraw>(interface_.shapes).subspan(run.first, run.count)) {
+            signature.add(shape.kind);
+            signature.add(shape.world);
+            signature.add(shape.color);
+            signature.add(shape.unlit);
+        }
+    }
+    if (hasShapes) {
+        signature.add(drawList_.view);
+        signature.add(drawList_.projection);
+        signature.add(pixelsPerUnit_);
+    }
+    signature.add(atlas_.generation());
+    const auto quads =
+        endQuad > firstQuad
+            ? std::span<const ScreenVertex>(interface_.vertices).subspan(firstQuad * 4, (endQuad - firstQuad) * 4)
+            : std::span<const ScreenVertex>();
+    InterfaceLayer::Use use = interfaceLayer_->plan(signature.value(), quads, hasShapes, size);
+    if (use == InterfaceLayer::Use::Redraw && !interfaceLayer_->begin(size)) use = InterfaceLayer::Use::Direct;
+    if (use == InterfaceLayer::Use::Direct) {
+        drawInterface(glm::vec2(size), firstInterfaceQuad, firstRun, endRun);
+        return;
+    }
+    if (use == InterfaceLayer::Use::Redraw) drawInterface(glm::vec2(size), firstInterfaceQuad, firstRun, endRun);
+    interfaceLayer_->composite(target, size);
 }
 
 uint64_t Renderer::backdropSignatureOf(glm::ivec2 size, int firstInterfaceQuad) const {

@@ -23,6 +23,7 @@ namespace bl {
 
 class Engine;
 struct GlitchFrame;
+class InterfaceLayer;
 class PostEffects;
 class QuadRenderer;
 class RenderTarget;
@@ -32,6 +33,9 @@ struct RendererSettings {
     // The most samples per pixel for smooth edges (the platform's smoothEdgeSamples picks up to this each
     // frame); 0 always draws straight into the output.
     int multisampling = 0;
+    // The image effects' programs are built only once the first picture is drawn, which then shows without them:
+    // the window's first picture comes sooner (on a software renderer building them is most of its cost).
+    bool effectsAfterFirstFrame = false;
 };
 
 // Where one frame's time went, in seconds: laying out the draw lists on the processor, then the GPU's work for the
@@ -65,6 +69,9 @@ private:
     void drawScene(const glm::vec2& size);
     // Draws interface runs [firstRun, endRun).
     void drawInterface(const glm::vec2& size, int firstInterfaceQuad, size_t firstRun, size_t endRun);
+    // Draws the interface in front of the room (all runs after the backdrop's) onto target, from the cached layer
+    // where that pays.
+    void drawInterfaceThroughLayer(GLuint target, glm::ivec2 size, int firstInterfaceQuad);
     void clip(const InterfaceRun& run);
     static void blit(GLuint from, GLuint to, glm::ivec2 size);
     // The multisampled target for this many samples (none for 0), made anew when the count changes.
@@ -80,6 +87,7 @@ private:
     std::unique_ptr<ShapeRenderer> shapes_;
     std::unique_ptr<QuadRenderer> quads_;
     std::unique_ptr<PostEffects> post_;
+    std::unique_ptr<InterfaceLayer> interfaceLayer_;
     std::unique_ptr<RenderTarget> multisampled_, scene_;
     int multisampledSamples_ = 0;
     // The background colour with the backdrop canvas drawn on it, redrawn only when that changes.
@@ -97,6 +105,7 @@ private:
     std::vector<ScreenVertex> quadVertices_;
     float pixelsPerUnit_ = 1.0f;
     std::optional<uint64_t> drawnSignature_;
+    bool drawnOnce_ = false, effectsRefused_ = false;
     RenderStageTimes* stageTimes_ = nullptr;
 };
 
