@@ -1,8 +1,8 @@
 # Every bench/*.cpp is one Google Benchmark executable, run by scripts/bench. The library is the release build that
-# scripts/setup makes from Debian's source package (build/deps/benchmark); Debian's own is a debug build, used only
+# scripts/setup --bench (run by scripts/bench) makes from Debian's source package (build/deps/benchmark); Debian's own is a debug build, used only
 # when that one is missing.
 set(BL_BENCHMARK_PREFIX "${CMAKE_CURRENT_SOURCE_DIR}/build/deps/benchmark" CACHE PATH
-    "Where scripts/setup installs the release build of the benchmark library")
+    "Where scripts/setup --bench installs the release build of the benchmark library")
 # Also in a build folder that found Debian's library before the release one was made.
 set(BL_BENCHMARK_CONFIG "${BL_BENCHMARK_PREFIX}/lib/cmake/benchmark")
 if(EXISTS "${BL_BENCHMARK_CONFIG}/benchmarkConfig.cmake")
@@ -12,7 +12,7 @@ find_package(benchmark QUIET)
 if(benchmark_FOUND AND benchmark_DIR STREQUAL BL_BENCHMARK_CONFIG)
   message(STATUS "Benchmarks: the release build of the benchmark library in ${BL_BENCHMARK_PREFIX}")
 elseif(benchmark_FOUND)
-  message(STATUS "Benchmarks: Debian's benchmark library (a debug build; scripts/setup makes a release one)")
+  message(STATUS "Benchmarks: Debian's benchmark library (a debug build; scripts/setup --bench makes a release one)")
 endif()
 if(benchmark_FOUND)
   file(GLOB BL_BENCH_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp")
