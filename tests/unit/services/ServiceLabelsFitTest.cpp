@@ -19,11 +19,22 @@
 namespace bl::testing {
 namespace {
 
-TEST(ServiceLabelsFitTest, EveryAchievementFitsItsRowInEveryLanguage) {
+// A headless game on the real assets, where the interface's card rows are instantiated and measured.
+std::unique_ptr<HeadlessRunner> gameOnRealAssets() {
     registerGameComponents();
     EngineOptions options;
     options.assetsRoot = BL_ASSETS_DIR;
-    HeadlessRunner runner({}, options);
+    return std::make_unique<HeadlessRunner>(HeadlessSettings{}, options);
+}
+
+// A fresh copy of the example row NAME from the cards asset, and its text CHILD.
+Text* rowText(HeadlessRunner& runner, const Node& cards, std::string_view name, std::string_view child) {
+    return runner.scene().instantiate(*cards.findDescendant(name))->findChild(child)->getComponent<Text>();
+}
+
+TEST(ServiceLabelsFitTest, EveryAchievementFitsItsRowInEveryLanguage) {
+    std::unique_ptr<HeadlessRunner> game = gameOnRealAssets();
+    HeadlessRunner& runner = *game;
     std::shared_ptr<const Node> cards = runner.engine().assets().load("Interface/AdCards");
     ASSERT_NE(cards, nullptr);
     Node* row = runner.scene().instantiate(*cards->findDescendant("AchievementRowExample"));
@@ -44,20 +55,12 @@ TEST(ServiceLabelsFitTest, EveryAchievementFitsItsRowInEveryLanguage) {
 }
 
 TEST(ServiceLabelsFitTest, TheDatesFitTheirRowsInEveryLanguage) {
-    registerGameComponents();
-    EngineOptions options;
-    options.assetsRoot = BL_ASSETS_DIR;
-    HeadlessRunner runner({}, options);
+    std::unique_ptr<HeadlessRunner> game = gameOnRealAssets();
+    HeadlessRunner& runner = *game;
     std::shared_ptr<const Node> cards = runner.engine().assets().load("Interface/AdCards");
     ASSERT_NE(cards, nullptr);
-    Text* unlocked = runner.scene()
-                         .instantiate(*cards->findDescendant("AchievementRowExample"))
-                         ->findChild("DateText")
-                         ->getComponent<Text>();
-    Text* scored = runner.scene()
-                       .instantiate(*cards->findDescendant("ScoreRowExample"))
-                       ->findChild("DateText")
-                       ->getComponent<Text>();
+    Text* unlocked = rowText(runner, *cards, "AchievementRowExample", "DateText");
+    Text* scored = rowText(runner, *cards, "ScoreRowExample", "DateText");
     const std::string widest = "2026-12-28 12:58";  // two-digit month and day, and the longest English time
     for (int language = 0; language < static_cast<int>(kLanguageCount); ++language) {
         for (const std::string& text :
