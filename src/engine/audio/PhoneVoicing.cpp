@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 #include "engine/audio/SampleBuffer.h"
 
@@ -45,21 +44,20 @@ void addOvertones(SampleBuffer& sound, float amount) {
     if (amount <= 0.0f || sound.frames() == 0) return;
     const int64_t frames = sound.frames();
     const int channels = sound.channels;
-    std::vector<float> added(static_cast<size_t>(frames * channels));
+    // In place: each sample is read (into the filters) before its overtones are added to it.
     for (int channel = 0; channel < channels; ++channel) {
         Section low1 = Section::make(kLowPartCutoff, sound.sampleRate, false);
         Section low2 = Section::make(kLowPartCutoff, sound.sampleRate, false);
         Section high1 = Section::make(kOvertoneCutoff, sound.sampleRate, true);
         Section high2 = Section::make(kOvertoneCutoff, sound.sampleRate, true);
         for (int64_t i = 0; i < frames; ++i) {
-            const double low = low2.run(low1.run(sound.sample(i, channel)));
+            float& sample = sound.samples[static_cast<size_t>(i * channels + channel)];
+            const double low = low2.run(low1.run(sample));
             // Rectified and softly clipped: even and odd overtones of every low note.
             const double bent = std::fabs(low) + 0.5 * std::tanh(3.0 * low);
-            added[static_cast<size_t>(i * channels + channel)] =
-                static_cast<float>(amount * high2.run(high1.run(bent)));
+            sample += static_cast<float>(amount * high2.run(high1.run(bent)));
         }
     }
-    for (size_t i = 0; i < added.size(); ++i) sound.samples[i] += added[i];
 }
 
 void softenPeaks(SampleBuffer& sound, float peakAfter) {

@@ -87,13 +87,12 @@ SampleBuffer renderSamples(std::span<const Note> notes, const EffectSettings& ef
     bool twoChannels = false;
     for (int64_t i = 0; i < frames && !twoChannels; ++i) twoChannels = stereo[2 * i] != stereo[2 * i + 1];
     const float scale = peak > 0.0f && loudest > 0.0f ? peak / loudest : 1.0f;
-    SampleBuffer out{.channels = twoChannels ? 2 : 1, .sampleRate = kSampleRate};
-    if (twoChannels) {
-        out.samples = std::move(stereo);
-    } else {
-        out.samples.resize(frames);
-        for (int64_t i = 0; i < frames; ++i) out.samples[i] = stereo[2 * i];
+    if (!twoChannels) {  // one channel, in place
+        for (int64_t i = 0; i < frames; ++i) stereo[i] = stereo[2 * i];
+        stereo.resize(frames);
+        stereo.shrink_to_fit();
     }
+    SampleBuffer out{.channels = twoChannels ? 2 : 1, .sampleRate = kSampleRate, .samples = std::move(stereo)};
     out.scale(scale);
     return out;
 }

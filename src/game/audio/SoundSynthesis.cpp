@@ -73,9 +73,13 @@ SampleBuffer synthesise(const SoundRecipe& recipe) {
 
 }  // namespace
 
-double fullLoudness(const SampleBuffer& sound) { return loudness::integrated(sound.stereo(), sound.sampleRate); }
+double fullLoudness(const SampleBuffer& sound) {
+    return loudness::integrated(sound.samples, sound.channels, sound.sampleRate);
+}
 
-double phoneLoudness(const SampleBuffer& sound) { return loudness::phoneSpeaker(sound.stereo(), sound.sampleRate); }
+double phoneLoudness(const SampleBuffer& sound) {
+    return loudness::phoneSpeaker(sound.samples, sound.channels, sound.sampleRate);
+}
 
 double phoneLoudness(const AudioClip& clip) {
     return phoneLoudness(SampleBuffer{clip.channels(), clip.sampleRate(), clip.samples()});
