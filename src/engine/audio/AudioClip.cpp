@@ -23,11 +23,15 @@ AudioClip::AudioClip(std::string name, int channels, int64_t frames, ClipRendere
       frames_(std::max<int64_t>(frames, 0)),
       renderers_(std::move(renderers)) {}
 
-AudioClip::AudioClip(std::string name, int64_t frames, int sampleRate)
+AudioClip::AudioClip(TimingOnly, std::string name, int64_t frames, int sampleRate)
     : name_(std::move(name)),
       channels_(1),
       sampleRate_(sampleRate > 0 ? sampleRate : kSampleRate),
       frames_(std::max<int64_t>(frames, 0)) {}
+
+std::shared_ptr<AudioClip> AudioClip::timingOnly(std::string name, int64_t frames, int sampleRate) {
+    return std::shared_ptr<AudioClip>(new AudioClip(TimingOnly{}, std::move(name), frames, sampleRate));
+}
 
 float AudioClip::sample(int64_t frame, int channel) const {
     if (frame < 0 || frame >= heldFrames()) return 0.0f;

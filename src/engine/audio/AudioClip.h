@@ -28,7 +28,7 @@ public:
     AudioClip(std::string name, int channels, int64_t frames, ClipRendererFactory renderers,
               int sampleRate = kSampleRate);
     // A timing-only clip: `frames` frames of silence that take no memory.
-    AudioClip(std::string name, int64_t frames, int sampleRate = kSampleRate);
+    static std::shared_ptr<AudioClip> timingOnly(std::string name, int64_t frames, int sampleRate = kSampleRate);
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
@@ -55,6 +55,9 @@ public:
     std::unique_ptr<ClipRenderer> startRendering() const;
 
 private:
+    struct TimingOnly {};
+    AudioClip(TimingOnly, std::string name, int64_t frames, int sampleRate);
+
     std::string name_;
     int channels_;
     int sampleRate_;

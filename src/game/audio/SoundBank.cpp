@@ -50,8 +50,7 @@ std::shared_ptr<const AudioClip> SoundBank::timingClip(std::string_view name) {
     Entry* entry = name.empty() ? nullptr : find(name);
     if (!entry) return nullptr;
     if (entry->track || entry->clip) return clipOf(*entry);
-    if (!entry->timing)
-        entry->timing = std::make_shared<AudioClip>(std::string(entry->name), soundFrames(*entry->recipe));
+    if (!entry->timing) entry->timing = AudioClip::timingOnly(std::string(entry->name), soundFrames(*entry->recipe));
     return entry->timing;
 }
 
