@@ -1,16 +1,19 @@
 // Audio figures. Start-up: the sound bank is built without rendering anything, and every effect is
 // rendered on first use; rendering them all at once is measured against the 100 ms start-up budget.
 // Music: what a track costs before it is heard (warm-up and its first second) and per second of play,
-// work the mixer spreads over its pulls. Mixing: one device block with many voices.
+// work the mixer spreads over its pulls. Mixing: one device block with many voices (the music streams
+// rendering as they play). Memory: what the bank and the music's buffers hold once everything played.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioStream.h"
 #include "game/audio/AudioList.h"
 #include "game/audio/SoundBank.h"
 #include "game/audio/SoundLoudness.h"
@@ -69,8 +72,7 @@ void BM_LoudnessTable(benchmark::State& state) {
         const auto clip = bank.clip(name);
         const double heard = bl::phoneLoudness(*clip) + 20.0 * std::log10(std::max(volume, 1e-3f));
         float peak = 0.0f;
-        for (int64_t i = 0; i < clip->frames() * clip->channels(); ++i)
-            peak = std::max(peak, std::fabs(clip->data()[i]));
+        for (float sample : clip->samples()) peak = std::max(peak, std::fabs(sample));
         const bl::LoudnessTarget& target = bl::loudnessTarget(kind);
         worst = std::max(worst, std::fabs(heard - target.phoneLufs));
         std::printf("%-20.*s %-18.*s %9.1f %9.1f %7.2f\n", static_cast<int>(name.size()), name.data(),
@@ -85,8 +87,9 @@ void BM_MusicBeforeItIsHeard(benchmark::State& state) {
     const bl::MusicTrack& music = track(static_cast<int>(state.range(0)));
     state.SetLabel(std::string(bl::audioName(music.id)));
     for (auto _ : state) {
-        auto clip = bl::streamMusic(music, 0.0);
-        clip->ensureRendered(bl::AudioClip::kSampleRate);
+        auto clip = bl::streamMusic(music);
+        bl::AudioStream stream(*clip);
+        benchmark::DoNotOptimize(stream.renderSome(bl::AudioClip::kSampleRate, std::numeric_limits<int64_t>::max()));
     }
 }
 BENCHMARK(BM_MusicBeforeItIsHeard)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
@@ -95,38 +98,58 @@ BENCHMARK(BM_MusicBeforeItIsHeard)->DenseRange(0, 2)->Unit(benchmark::kMilliseco
 void BM_MusicWholeLoop(benchmark::State& state) {
     const bl::MusicTrack& music = track(static_cast<int>(state.range(0)));
     state.SetLabel(std::string(bl::audioName(music.id)));
-    for (auto _ : state) bl::streamMusic(music, 0.0)->renderAll();
+    std::vector<float> block(2 * 4096);
+    const auto clip = bl::streamMusic(music);
+    for (auto _ : state) {
+        auto renderer = clip->startRendering();
+        for (int64_t done = 0; done < clip->frames(); done += 4096) renderer->render(block.data(), 4096);
+    }
     state.counters["per music second"] =
         benchmark::Counter(music.lengthSeconds() * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MusicWholeLoop)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// One 1024-frame block with two music loops cross-fading and 20 effects playing.
-// What the sound bank holds once every effect and every music track has played to its end: the memory figure
-// against the window's budget (goal: the bank's share small enough for 100 MiB peak with music playing).
+// What the sound bank holds once every effect and every music track has played (each track once round
+// and on into its next pass): the effects as 16-bit samples, the music nothing. The most the music's
+// playback buffers held at any moment is reported beside it. Goal: small enough for the window's peak
+// of 100 MiB with music playing (the window's own figure is the "memory" line of scripts/bench).
 void BM_SoundBankBytesAfterEverythingPlayed(benchmark::State& state) {
-    double bytes = 0.0;
+    double bankBytes = 0.0, streamBytes = 0.0;
     for (auto _ : state) {
         bl::SoundBank bank;
-        bytes = 0.0;
+        bl::AudioMixer mixer;
+        const int voice = mixer.createVoice();
+        std::vector<float> out(2 * 4096);
         for (const std::string_view name : bank.names()) {
             const auto clip = bank.clip(name);
             if (!clip) continue;
-            clip->renderAll();
-            bytes += static_cast<double>(clip->renderedFrames()) * clip->channels() * sizeof(float);
+            mixer.play(voice, clip, {.loop = clip->streamed()});
+            double last = 0.0;
+            for (int64_t pulls = clip->frames() / 4096 + 1000; pulls > 0 && mixer.isPlaying(voice); --pulls) {
+                mixer.render(out.data(), 4096);
+                streamBytes = std::max(streamBytes, static_cast<double>(mixer.streamBytes()));
+                const double at = mixer.playbackTime(voice);
+                if (at < last) break;  // round into the next pass
+                last = at;
+            }
+            mixer.stop(voice);
         }
+        mixer.render(out.data(), 4096);  // the last fade
+        bankBytes = static_cast<double>(bank.heldBytes() + mixer.streamBytes());
     }
-    state.counters["bank_MiB"] = bytes / (1024.0 * 1024.0);
+    state.counters["bank_MiB"] = bankBytes / (1024.0 * 1024.0);
+    state.counters["music_buffers_MiB"] = streamBytes / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_SoundBankBytesAfterEverythingPlayed)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// One 1024-frame block with two music loops cross-fading (their streams rendering as they play) and 20
+// effects playing.
 void BM_MixOneBlock(benchmark::State& state) {
     bl::AudioMixer mixer;
     bl::SoundBank bank;
     for (bl::AudioList id : {bl::AudioList::MainAmbience, bl::AudioList::MainTheme}) {
         auto clip = bank.clip(id);
-        clip->renderAll();
         mixer.play(mixer.createVoice(), clip, {.volume = 0.5f, .loop = true, .group = "Music"});
     }
     int count = 0;

@@ -1,12 +1,14 @@
-// A sound: mono or stereo float samples at 44.1 kHz with a name, shared by every source that plays it.
-// A streamed clip knows its length up front and renders its samples in order as playback nears them,
-// so a long music track costs nothing until it plays.
+// A sound with a name at 44.1 kHz, mono or stereo, shared by every source that plays it. Three kinds:
+// - held: its samples are kept, as 16-bit values (a float in [-1, 1] rounded once), and turned back
+//   into floats as they are mixed; effects are held.
+// - streamed: it knows its length, and each playback renders its own samples in order into a small
+//   buffer just ahead of where it plays (see AudioStream), so a long music track keeps nothing once
+//   played.
+// - timing only: as long as a held clip would be, without samples: what plays where nobody listens.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,12 +19,16 @@ namespace bl {
 class AudioClip {
 public:
     static constexpr int kSampleRate = 44100;
+    // The value a held sample of full scale (1.0) is kept as.
+    static constexpr float kFullScale = 32767.0f;
 
-    // A clip of ready samples (interleaved when stereo).
-    AudioClip(std::string name, int channels, std::vector<float> samples, int sampleRate = kSampleRate);
-    // A clip of `frames` frames that `renderer` produces in order; `preparedFrames` of them right away.
-    AudioClip(std::string name, int channels, int64_t frames, std::unique_ptr<ClipRenderer> renderer,
-              int64_t preparedFrames, int sampleRate = kSampleRate);
+    // A held clip of these samples (interleaved when stereo; values past ±1 are kept at ±1).
+    AudioClip(std::string name, int channels, const std::vector<float>& samples, int sampleRate = kSampleRate);
+    // A streamed clip of `frames` frames a pass, each playback rendered by a renderer `renderers` makes.
+    AudioClip(std::string name, int channels, int64_t frames, ClipRendererFactory renderers,
+              int sampleRate = kSampleRate);
+    // A timing-only clip: `frames` frames of silence that take no memory.
+    static std::shared_ptr<AudioClip> timingOnly(std::string name, int64_t frames, int sampleRate = kSampleRate);
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
@@ -31,40 +37,33 @@ public:
     int sampleRate() const { return sampleRate_; }
     int64_t frames() const { return frames_; }
     double length() const { return static_cast<double>(frames_) / sampleRate_; }
-    bool streamed() const { return streamed_; }
+    bool streamed() const { return static_cast<bool>(renderers_); }
 
-    // Frames whose samples exist; the rest of a streamed clip comes with ensureRendered.
-    int64_t renderedFrames() const { return rendered_.load(std::memory_order_acquire); }
-    // Renders a streamed clip up to at least `frames` frames (clamped to its length), however long it
-    // takes. Safe to call from the audio thread and the main thread at once.
-    void ensureRendered(int64_t frames) const;
-    void renderAll() const { ensureRendered(frames_); }
-    // Does at most `workFrames` frames of work towards having `frames` frames rendered, and none if
-    // another thread is rendering the clip right now. Returns renderedFrames().
-    int64_t renderSome(int64_t frames, int64_t workFrames) const;
-
-    // Scales every sample of a wholly rendered clip, before it is shared (levelling a new clip).
-    void applyGain(float gain);
-    // Adds interleaved samples (as many as the clip has rendered) to a wholly rendered clip, before it is shared.
-    void addSamples(const std::vector<float>& samples);
-
-    // Interleaved samples; only the first renderedFrames() frames are valid.
-    const float* data() const { return data_.get(); }
-    // One sample, 0 outside the rendered range.
+    // --- held clips
+    // Interleaved 16-bit samples of the frames held (none for streamed and timing-only clips).
+    const int16_t* pcm() const { return pcm_.data(); }
+    int64_t heldFrames() const { return static_cast<int64_t>(pcm_.size()) / channels_; }
+    // The bytes of samples the clip keeps.
+    size_t heldBytes() const { return pcm_.size() * sizeof(int16_t); }
+    // One held sample as a float, 0 outside the held frames.
     float sample(int64_t frame, int channel) const;
+    // Every held sample as floats, interleaved.
+    std::vector<float> samples() const;
+
+    // --- streamed clips
+    // A renderer from the clip's first frame (nullptr for a clip that is not streamed).
+    std::unique_ptr<ClipRenderer> startRendering() const;
 
 private:
-    void renderLocked(int64_t frames, int64_t workFrames) const;
+    struct TimingOnly {};
+    AudioClip(TimingOnly, std::string name, int64_t frames, int sampleRate);
 
     std::string name_;
     int channels_;
     int sampleRate_;
     int64_t frames_;
-    bool streamed_;
-    std::unique_ptr<float[]> data_;
-    mutable std::atomic<int64_t> rendered_{0};
-    mutable std::unique_ptr<ClipRenderer> renderer_;
-    mutable std::mutex renderMutex_;  // one writer at a time; readers only look below rendered_
+    std::vector<int16_t> pcm_;
+    ClipRendererFactory renderers_;
 };
 
 }  // namespace bl

@@ -4,7 +4,11 @@
 // Threads: the engine is single-threaded except for this: the device may call render() from its own
 // audio thread. Every piece of mixer state is guarded by one mutex inside the mixer, so all other
 // methods may be called from the main thread at any time. Nothing else in the engine takes locks
-// (a streamed clip guards its own rendering, see AudioClip).
+// (a playback of a streamed clip guards its own rendering, see AudioStream).
+//
+// Where nobody listens (a device that only keeps time, as in headless runs), the device advances the
+// mixer instead of pulling sound: every voice moves on and ends exactly as it would have, and nothing
+// is synthesised or mixed.
 #pragma once
 
 #include <functional>
@@ -21,6 +25,7 @@ namespace bl {
 
 class AudioClip;
 class AudioDevice;
+class AudioStream;
 
 // How one voice plays: set on play, changed while it plays (fades, spatial placement).
 struct VoiceSettings {
@@ -72,8 +77,14 @@ public:
     // master limiter: what a voice plays comes out latencyFrames() later.
     void render(float* interleavedStereo, int frames);
     int latencyFrames() const;
-    // Frames put out since the mixer was made.
+    // Frames put out (or passed over) since the mixer was made.
     long long renderedFrames() const;
+    // Moves every voice on by `frames` as render() would, making no sound: what a device nobody listens
+    // to calls instead.
+    void advance(int frames);
+    // Whether the sound is heard: true without a device (tests pull it themselves) and with one that
+    // listens; false with a device that only keeps time.
+    bool listening() const;
 
     // --- voices (an AudioSource holds one through AudioVoice)
     int createVoice();
@@ -86,6 +97,15 @@ public:
     // Seconds into the clip (0 when stopped).
     double playbackTime(int voice) const;
     int playingCount() const;
+    // Gets the start of a streamed clip ready for the voice's next play of it, doing at most
+    // `workFrames` frames of rendering a call: true once `frames` frames are ready (at once for a held
+    // clip, for a clip the voice is playing, and where nobody listens).
+    bool prepareStart(int voice, const std::shared_ptr<const AudioClip>& clip, int64_t frames, int64_t workFrames);
+    // Frames of its clip the voice can play from where it is without waiting for rendering (a prepared
+    // start counts for a voice not playing).
+    int64_t framesReady(int voice) const;
+    // Bytes of samples the playbacks of streamed clips hold in their buffers now.
+    size_t streamBytes() const;
 
     // --- clips by name, for assets ("clip": "SteamHiss"); the game supplies the provider. Main thread
     // only: the provider may render the clip.
@@ -112,7 +132,11 @@ private:
         bool inUse = false;
         bool playing = false;
         std::shared_ptr<const AudioClip> clip;
-        double position = 0.0;  // in clip frames
+        double position = 0.0;                          // in clip frames
+        std::shared_ptr<AudioStream> stream;            // a streamed clip's playback
+        int64_t passStart = 0;                          // the stream's frame where the pass being played began
+        std::shared_ptr<AudioStream> prepared;          // a start made ready for the next play of
+        std::shared_ptr<const AudioClip> preparedClip;  // this clip
         VoiceSettings settings;
         int group = 0;
         float gainLeft = 0.0f, gainRight = 0.0f;  // applied at the end of the last block, ramped from
@@ -128,6 +152,13 @@ private:
     void applySettings(Voice& voice, const VoiceSettings& settings);
     void computeGroupGains(std::vector<float>& gains) const;
     void mixVoice(Voice& voice, float groupGain, float* out, int frames);
+    template <typename Read>
+    void mixFrames(Voice& voice, const Read& read, float targetLeft, float targetRight, float* out, int frames);
+    // The position moves on by `frames` with no sound made (advance(), or a stream that is missing).
+    void skipVoice(Voice& voice, int frames);
+    // A stream the audio thread lets go of is freed on the main thread instead (see retired_).
+    void retire(std::shared_ptr<AudioStream>& stream);
+    std::vector<std::shared_ptr<AudioStream>> takeRetired();
     // What was sounding on voice keeps sounding as a short fade (stop, restart).
     void fadeOut(const Voice& voice);
     void streamAhead(int frames);
@@ -137,13 +168,14 @@ private:
     std::vector<Group> groups_;
     std::vector<float> groupGains_;  // scratch for render()
     struct StreamJob {
-        std::shared_ptr<const AudioClip> clip;
+        std::shared_ptr<AudioStream> stream;
         int64_t until;
     };
     std::vector<StreamJob> streamJobs_;  // only render() touches it
     std::vector<Voice> voices_;
     std::vector<Voice> fading_;  // tails of stopped and restarted sounds
     std::vector<int> freeVoices_;
+    std::vector<std::shared_ptr<AudioStream>> retired_;  // capacity reserved: the audio thread never allocates
     MasterLimiter limiter_;
     long long renderedFrames_ = 0;
     std::set<std::string, std::less<>> warnedGroups_;

@@ -172,6 +172,20 @@ double AudioSource::time() const {
     return m ? m->playbackTime(voice_.id()) : 0.0;
 }
 
+bool AudioSource::prepareStart(double seconds, int64_t workFrames) {
+    const auto& upcoming = clip();
+    AudioMixer* m = mixer();
+    if (!upcoming || !m) return true;
+    return m->prepareStart(voice_.id(), upcoming, static_cast<int64_t>(seconds * upcoming->sampleRate()), workFrames);
+}
+
+double AudioSource::secondsReady() const {
+    AudioMixer* m = voice_.mixer();
+    const auto& current = clip();
+    if (!m || !current) return 0.0;
+    return static_cast<double>(m->framesReady(voice_.id())) / current->sampleRate();
+}
+
 void AudioSource::Awake() {
     if (playOnAwake_) Play();
 }

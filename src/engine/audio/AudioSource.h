@@ -64,6 +64,13 @@ public:
     bool isPlaying() const;
     // Seconds into the clip, 0 when stopped.
     double time() const;
+    // Gets the start of a streamed clip ready for the next Play, at most `workFrames` frames of
+    // rendering a call: true once `seconds` of it are ready (at once for a held clip, and where nobody
+    // listens).
+    bool prepareStart(double seconds, int64_t workFrames);
+    // Seconds it can play from where it is without waiting for rendering (a prepared start counts
+    // before it plays).
+    double secondsReady() const;
 
 protected:
     void Awake() override;

@@ -1,8 +1,11 @@
-// Produces a clip's samples in order, a piece at a time, for clips that are too long to render at once.
+// Produces a streamed clip's samples in order, a piece at a time, for clips too long to keep. A loop's
+// renderer runs on into its next pass, so a playback that loops reads one unbroken stream.
 // Some renderers need work before their first frame (warming up effects); it can be done in pieces too.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace bl {
 
@@ -17,5 +20,8 @@ public:
     // preparation first.
     virtual void render(float* out, int64_t frames) = 0;
 };
+
+// Makes a renderer that starts at a clip's first frame: one for every playback of a streamed clip.
+using ClipRendererFactory = std::function<std::unique_ptr<ClipRenderer>()>;
 
 }  // namespace bl

@@ -52,34 +52,37 @@ Biquad highPass(int rate, double f0, double q) {
     return f;
 }
 
-double measure(std::span<const float> stereo, int rate, bool phone) {
-    const size_t frames = stereo.size() / 2;
+double measure(std::span<const float> samples, int channels, int rate, bool phone) {
+    channels = std::clamp(channels, 1, 2);
+    const size_t frames = samples.size() / channels;
     if (frames == 0) return -std::numeric_limits<double>::infinity();
-    // Per channel: the filtered square of every frame.
-    std::vector<double> power(frames, 0.0);
+    // Blocks overlap by three quarters, so the filtered power is summed per quarter block (a mono sound
+    // counts on both sides) and a block is four quarters: no buffer as long as the sound.
+    const size_t hop = std::max<size_t>(1, static_cast<size_t>(std::lround(kBlockSeconds * rate / 4.0)));
+    const size_t block = 4 * hop;
+    std::vector<double> quarters((frames + hop - 1) / hop, 0.0);
     for (int channel = 0; channel < 2; ++channel) {
         Biquad speaker = highPass(rate, kPhoneSpeakerCutoff, std::numbers::sqrt2 / 2.0);
         Biquad shelf = highShelf(rate);
         Biquad rumble = highPass(rate, 38.13547087602444, 0.5003270373238773);
+        const int source = std::min(channel, channels - 1);
         for (size_t i = 0; i < frames; ++i) {
-            double x = stereo[2 * i + channel];
+            double x = samples[i * channels + source];
             if (phone) x = speaker.run(x);
             const double y = rumble.run(shelf.run(x));
-            power[i] += y * y;
+            quarters[i / hop] += y * y;
         }
     }
-    const size_t block = std::max<size_t>(1, static_cast<size_t>(kBlockSeconds * rate));
-    const size_t hop = std::max<size_t>(1, block / 4);
     std::vector<double> blocks;
     if (frames <= block) {
         double sum = 0.0;
-        for (double p : power) sum += p;
+        for (double p : quarters) sum += p;
         blocks.push_back(sum / static_cast<double>(frames));
     } else {
         for (size_t start = 0; start + block <= frames; start += hop) {
-            double sum = 0.0;
-            for (size_t i = start; i < start + block; ++i) sum += power[i];
-            blocks.push_back(sum / static_cast<double>(block));
+            const size_t first = start / hop;
+            blocks.push_back((quarters[first] + quarters[first + 1] + quarters[first + 2] + quarters[first + 3]) /
+                             static_cast<double>(block));
         }
     }
     auto lufs = [](double meanSquare) { return meanSquare > 0.0 ? -0.691 + 10.0 * std::log10(meanSquare) : -1e9; };
@@ -98,9 +101,17 @@ double measure(std::span<const float> stereo, int rate, bool phone) {
 
 }  // namespace
 
-double integrated(std::span<const float> stereo, int sampleRate) { return measure(stereo, sampleRate, false); }
+double integrated(std::span<const float> stereo, int sampleRate) { return measure(stereo, 2, sampleRate, false); }
 
-double phoneSpeaker(std::span<const float> stereo, int sampleRate) { return measure(stereo, sampleRate, true); }
+double phoneSpeaker(std::span<const float> stereo, int sampleRate) { return measure(stereo, 2, sampleRate, true); }
+
+double integrated(std::span<const float> samples, int channels, int sampleRate) {
+    return measure(samples, channels, sampleRate, false);
+}
+
+double phoneSpeaker(std::span<const float> samples, int channels, int sampleRate) {
+    return measure(samples, channels, sampleRate, true);
+}
 
 double offset(std::span<const float> stereo) {
     if (stereo.empty()) return 0.0;

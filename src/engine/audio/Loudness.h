@@ -12,6 +12,9 @@ namespace bl::loudness {
 // measured as one block.
 double integrated(std::span<const float> stereo, int sampleRate);
 double phoneSpeaker(std::span<const float> stereo, int sampleRate);
+// The same of interleaved samples of one or two channels (a mono sound plays on both sides).
+double integrated(std::span<const float> samples, int channels, int sampleRate);
+double phoneSpeaker(std::span<const float> samples, int channels, int sampleRate);
 
 // The samples' DC offset (their mean), over both channels.
 double offset(std::span<const float> stereo);

@@ -1,6 +1,7 @@
 // Renders a list of notes through the effects in order, a block at a time, for one-shots and loops.
-// As a loop it also plays the previous pass's notes that still sound at the start, and begins early
-// with the effects running, so the loop's first sample continues its last.
+// As a loop it begins early with the previous pass's notes that still sound at the start and the
+// effects running, so its first sample continues its last; then it runs on, pass after pass, for as
+// long as it is asked, every pass's notes ringing on into the next.
 #pragma once
 
 #include <cstdint>
@@ -34,9 +35,15 @@ private:
     };
     // Mixes the next block of voices and runs it through the effects.
     void renderBlock(float* out, int frames);
+    // Starts every note that begins before blockEnd.
+    void startNotes(int64_t blockEnd);
 
-    std::vector<Scheduled> notes_;  // by start frame
+    std::vector<Scheduled> leadIn_;  // the previous pass's notes that ring into the start, by start frame
+    size_t nextLeadIn_ = 0;
+    std::vector<Scheduled> notes_;  // one pass, by start frame
     size_t nextNote_ = 0;
+    int64_t loopFrames_;
+    int64_t passStart_ = 0;  // timeline frame where the pass of nextNote_ begins
     std::vector<Active> voices_;
     SynthEffects effects_;
     int sampleRate_;

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/SampleBuffer.h"
 
 namespace bl::phone_voicing {
 namespace {
@@ -41,31 +40,28 @@ struct Section {
 
 }  // namespace
 
-void addOvertones(AudioClip& clip, float amount) {
-    if (amount <= 0.0f || clip.renderedFrames() == 0) return;
-    const int64_t frames = clip.renderedFrames();
-    const int channels = clip.channels();
-    std::vector<float> added(static_cast<size_t>(frames * channels));
+void addOvertones(SampleBuffer& sound, float amount) {
+    if (amount <= 0.0f || sound.frames() == 0) return;
+    const int64_t frames = sound.frames();
+    const int channels = sound.channels;
+    // In place: each sample is read (into the filters) before its overtones are added to it.
     for (int channel = 0; channel < channels; ++channel) {
-        Section low1 = Section::make(kLowPartCutoff, clip.sampleRate(), false);
-        Section low2 = Section::make(kLowPartCutoff, clip.sampleRate(), false);
-        Section high1 = Section::make(kOvertoneCutoff, clip.sampleRate(), true);
-        Section high2 = Section::make(kOvertoneCutoff, clip.sampleRate(), true);
+        Section low1 = Section::make(kLowPartCutoff, sound.sampleRate, false);
+        Section low2 = Section::make(kLowPartCutoff, sound.sampleRate, false);
+        Section high1 = Section::make(kOvertoneCutoff, sound.sampleRate, true);
+        Section high2 = Section::make(kOvertoneCutoff, sound.sampleRate, true);
         for (int64_t i = 0; i < frames; ++i) {
-            const double low = low2.run(low1.run(clip.sample(i, channel)));
+            float& sample = sound.samples[static_cast<size_t>(i * channels + channel)];
+            const double low = low2.run(low1.run(sample));
             // Rectified and softly clipped: even and odd overtones of every low note.
             const double bent = std::fabs(low) + 0.5 * std::tanh(3.0 * low);
-            added[static_cast<size_t>(i * channels + channel)] =
-                static_cast<float>(amount * high2.run(high1.run(bent)));
+            sample += static_cast<float>(amount * high2.run(high1.run(bent)));
         }
     }
-    clip.addSamples(added);
 }
 
-void softenPeaks(AudioClip& clip, float peakAfter) {
-    const int64_t count = clip.renderedFrames() * clip.channels();
-    float peak = 0.0f;
-    for (int64_t i = 0; i < count; ++i) peak = std::max(peak, std::fabs(clip.data()[i]));
+void softenPeaks(SampleBuffer& sound, float peakAfter) {
+    const float peak = sound.peak();
     if (peakAfter <= 0.0f || peak <= peakAfter) return;
     // Unchanged below the knee; above it, eased towards twice the knee. The knee is found so that the
     // highest peak lands on peakAfter.
@@ -78,12 +74,7 @@ void softenPeaks(AudioClip& clip, float peakAfter) {
         (shape(peak, knee) > peakAfter ? high : low) = knee;
     }
     const float knee = low;
-    std::vector<float> change(static_cast<size_t>(count));
-    for (int64_t i = 0; i < count; ++i) {
-        const float x = clip.data()[i];
-        change[static_cast<size_t>(i)] = std::copysign(shape(std::fabs(x), knee), x) - x;
-    }
-    clip.addSamples(change);
+    for (float& x : sound.samples) x = std::copysign(shape(std::fabs(x), knee), x);
 }
 
 }  // namespace bl::phone_voicing

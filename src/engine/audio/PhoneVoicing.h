@@ -6,16 +6,16 @@
 
 namespace bl {
 
-class AudioClip;
+struct SampleBuffer;
 
 namespace phone_voicing {
 
 // Adds the overtones of everything under 250 Hz, `amount` times as strong as that low part (0: none).
-void addOvertones(AudioClip& clip, float amount);
-// Rounds off the clip's peaks (a soft saturation, as a hard knock through a small speaker would sound)
+void addOvertones(SampleBuffer& sound, float amount);
+// Rounds off the sound's peaks (a soft saturation, as a hard knock through a small speaker would sound)
 // until its highest peak is `peakAfter`, so an impulsive sound can be made as loud as others without its
 // peak overshooting.
-void softenPeaks(AudioClip& clip, float peakAfter);
+void softenPeaks(SampleBuffer& sound, float peakAfter);
 
 }  // namespace phone_voicing
 }  // namespace bl

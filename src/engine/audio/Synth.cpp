@@ -1,4 +1,4 @@
-// Turning note lists into clips: layer expansion, one-shot rendering with trim and peak level, and loops.
+// Turning note lists into clips: layer expansion, one-shot rendering with its peak level, and loops.
 #include "engine/audio/Synth.h"
 
 #include <algorithm>
@@ -11,8 +11,7 @@
 namespace bl::synth {
 namespace {
 
-constexpr float kTrimBelowPeak = 0.001f;   // trailing sound 60 dB under the peak is cut
-constexpr double kFadeOutSeconds = 0.004;  // the last moment of a trimmed clip fades, so it ends without a click
+constexpr double kFadeOutSeconds = 0.004;  // the last moment of a one-shot fades, so it ends without a click
 
 // Deterministic jitter for repeats: the same recipe always renders the same clip.
 class Jitter {
@@ -68,43 +67,59 @@ double soundingLength(std::span<const Note> notes, const EffectSettings& effects
     return end + SynthEffects::tailSeconds(effects);
 }
 
-std::shared_ptr<AudioClip> renderClip(std::string name, std::span<const Note> notes, const EffectSettings& effects,
-                                      float peak) {
-    const int64_t frames = std::max<int64_t>(1, std::llround(soundingLength(notes, effects) * kSampleRate));
+int64_t oneShotFrames(std::span<const Note> notes, const EffectSettings& effects) {
+    return std::max<int64_t>(1, std::llround(soundingLength(notes, effects) * kSampleRate));
+}
+
+SampleBuffer renderSamples(std::span<const Note> notes, const EffectSettings& effects, float peak) {
+    const int64_t frames = oneShotFrames(notes, effects);
     std::vector<float> stereo(2 * frames);
     NoteSequenceRenderer(std::vector<Note>(notes.begin(), notes.end()), effects, 0, kSampleRate)
         .render(stereo.data(), frames);
 
     const float loudest = peakOf(stereo);
-    // Trailing sound more than 60 dB below the peak is trimmed away.
-    const float silence = std::max(loudest * kTrimBelowPeak, 1e-7f);
-    int64_t used = frames;
-    while (used > 1 && std::fabs(stereo[2 * (used - 1)]) < silence && std::fabs(stereo[2 * used - 1]) < silence) --used;
-    stereo.resize(2 * used);
-    const int64_t fade = std::min<int64_t>(used, static_cast<int64_t>(kFadeOutSeconds * kSampleRate));
+    const int64_t fade = std::min<int64_t>(frames, static_cast<int64_t>(kFadeOutSeconds * kSampleRate));
     for (int64_t i = 0; i < fade; ++i) {
         const float level = static_cast<float>(i) / fade;
-        stereo[2 * (used - 1 - i)] *= level;
-        stereo[2 * (used - 1 - i) + 1] *= level;
+        stereo[2 * (frames - 1 - i)] *= level;
+        stereo[2 * (frames - 1 - i) + 1] *= level;
     }
     bool twoChannels = false;
-    for (int64_t i = 0; i < used && !twoChannels; ++i) twoChannels = stereo[2 * i] != stereo[2 * i + 1];
+    for (int64_t i = 0; i < frames && !twoChannels; ++i) twoChannels = stereo[2 * i] != stereo[2 * i + 1];
     const float scale = peak > 0.0f && loudest > 0.0f ? peak / loudest : 1.0f;
-    if (twoChannels) {
-        for (auto& s : stereo) s *= scale;
-        return std::make_shared<AudioClip>(std::move(name), 2, std::move(stereo));
+    if (!twoChannels) {  // one channel, in place
+        for (int64_t i = 0; i < frames; ++i) stereo[i] = stereo[2 * i];
+        stereo.resize(frames);
+        stereo.shrink_to_fit();
     }
-    std::vector<float> mono(used);
-    for (int64_t i = 0; i < used; ++i) mono[i] = stereo[2 * i] * scale;
-    return std::make_shared<AudioClip>(std::move(name), 1, std::move(mono));
+    SampleBuffer out{.channels = twoChannels ? 2 : 1, .sampleRate = kSampleRate, .samples = std::move(stereo)};
+    out.scale(scale);
+    return out;
+}
+
+std::shared_ptr<AudioClip> renderClip(std::string name, std::span<const Note> notes, const EffectSettings& effects,
+                                      float peak) {
+    const SampleBuffer samples = renderSamples(notes, effects, peak);
+    return std::make_shared<AudioClip>(std::move(name), samples.channels, samples.samples);
+}
+
+int64_t loopFrames(double loopSeconds) { return std::max<int64_t>(1, std::llround(loopSeconds * kSampleRate)); }
+
+SampleBuffer renderLoopSamples(std::vector<Note> notes, double loopSeconds, const EffectSettings& effects) {
+    const int64_t frames = loopFrames(loopSeconds);
+    SampleBuffer out{.channels = 2, .sampleRate = kSampleRate};
+    out.samples.resize(2 * static_cast<size_t>(frames));
+    NoteSequenceRenderer(std::move(notes), effects, frames, kSampleRate).render(out.samples.data(), frames);
+    return out;
 }
 
 std::shared_ptr<AudioClip> streamLoop(std::string name, std::vector<Note> notes, double loopSeconds,
-                                      const EffectSettings& effects, double preparedSeconds) {
-    const int64_t frames = std::max<int64_t>(1, std::llround(loopSeconds * kSampleRate));
-    auto renderer = std::make_unique<NoteSequenceRenderer>(std::move(notes), effects, frames, kSampleRate);
-    return std::make_shared<AudioClip>(std::move(name), 2, frames, std::move(renderer),
-                                       static_cast<int64_t>(preparedSeconds * kSampleRate));
+                                      const EffectSettings& effects) {
+    const int64_t frames = loopFrames(loopSeconds);
+    auto shared = std::make_shared<const std::vector<Note>>(std::move(notes));
+    return std::make_shared<AudioClip>(std::move(name), 2, frames, [shared, effects, frames] {
+        return std::make_unique<NoteSequenceRenderer>(*shared, effects, frames, kSampleRate);
+    });
 }
 
 }  // namespace bl::synth

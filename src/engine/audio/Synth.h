@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/SampleBuffer.h"
+
 namespace bl {
 
 class AudioClip;
@@ -88,15 +90,25 @@ std::vector<Note> expandLayers(std::span<const ToneLayer> layers, uint32_t seed)
 // Seconds until the last note and the effects' tail have died away.
 double soundingLength(std::span<const Note> notes, const EffectSettings& effects);
 
-// A one-shot clip: every note rendered, trailing silence trimmed, scaled to `peak` (0: as rendered).
-// Mono unless the two channels differ (panning, reverb).
+// A one-shot's samples: every note rendered until it and the effects' tail have died away (its
+// soundingLength, so its length is known without rendering), the last moment faded so it ends without
+// a click, scaled to `peak` (0: as rendered). Mono unless the two channels differ (panning, reverb).
+SampleBuffer renderSamples(std::span<const Note> notes, const EffectSettings& effects, float peak);
+// The same as a held clip.
 std::shared_ptr<AudioClip> renderClip(std::string name, std::span<const Note> notes, const EffectSettings& effects,
                                       float peak);
-// A loop of exactly `loopSeconds`, streamed: notes whose sound runs past the end wrap around to the
-// start and the effects start warmed up with the end of the loop, so the last sample leads into the first.
-// `preparedSeconds` are rendered now, the rest as playback approaches it.
+// The frames renderSamples makes of these notes.
+int64_t oneShotFrames(std::span<const Note> notes, const EffectSettings& effects);
+
+// A loop of exactly `loopSeconds`: notes whose sound runs past the end wrap around to the start and the
+// effects start warmed up with the end of the loop, so the last sample leads into the first.
+// One pass of it as stereo samples (for an effect that is held):
+SampleBuffer renderLoopSamples(std::vector<Note> notes, double loopSeconds, const EffectSettings& effects);
+// As a streamed clip (music): nothing is rendered until it plays, and a playback that loops runs on
+// into the next pass, so nothing of a pass is kept.
 std::shared_ptr<AudioClip> streamLoop(std::string name, std::vector<Note> notes, double loopSeconds,
-                                      const EffectSettings& effects, double preparedSeconds);
+                                      const EffectSettings& effects);
+int64_t loopFrames(double loopSeconds);
 
 }  // namespace synth
 }  // namespace bl

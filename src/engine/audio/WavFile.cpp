@@ -28,7 +28,14 @@ void putTag(std::vector<char>& out, const char* tag) { out.insert(out.end(), tag
 }  // namespace
 
 bool writeWavFile(const AudioClip& clip, const std::string& path) {
-    clip.renderAll();
+    std::vector<float> samples;
+    if (auto renderer = clip.startRendering()) {  // one pass of a streamed clip
+        samples.resize(static_cast<size_t>(clip.frames() * clip.channels()));
+        renderer->render(samples.data(), clip.frames());
+    } else {
+        samples = clip.samples();
+        samples.resize(static_cast<size_t>(clip.frames() * clip.channels()));  // a timing-only clip is silence
+    }
     const uint32_t channels = static_cast<uint32_t>(clip.channels());
     const uint32_t dataBytes = static_cast<uint32_t>(clip.frames() * channels * 2);
     std::vector<char> bytes;
@@ -46,7 +53,6 @@ bool writeWavFile(const AudioClip& clip, const std::string& path) {
     put16(bytes, 16);
     putTag(bytes, "data");
     put32(bytes, dataBytes);
-    const float* samples = clip.data();
     for (int64_t i = 0; i < clip.frames() * channels; ++i) {
         const float clamped = std::clamp(samples[i], -1.0f, 1.0f);
         put16(bytes, static_cast<uint16_t>(static_cast<int16_t>(std::lround(clamped * 32767.0f))));

@@ -7,7 +7,7 @@ namespace bl {
 
 class AudioClip;
 
-// Renders a streamed clip completely first. False (and a warning) when the file cannot be written.
+// A streamed clip is written as one pass. False (and a warning) when the file cannot be written.
 bool writeWavFile(const AudioClip& clip, const std::string& path);
 
 }  // namespace bl

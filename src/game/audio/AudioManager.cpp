@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/FieldReader.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Decibels.h"
 #include "engine/platform/Platform.h"
@@ -118,10 +117,8 @@ void AudioManager::Start() {
 void AudioManager::prepareAhead() {
     if (upcomingMusic_) {
         const Sound* sound = findSound(audioName(*upcomingMusic_));
-        const std::shared_ptr<const AudioClip> clip = sound && sound->source ? sound->source->clip() : nullptr;
-        const auto ready = static_cast<int64_t>(kTrackReadySeconds * AudioClip::kSampleRate);
-        if (!clip || clip->renderSome(ready, kPrepareSliceFrames) >= std::min(ready, clip->frames()))
-            upcomingMusic_.reset();
+        AudioSource* source = sound ? sound->source.get() : nullptr;
+        if (!source || source->prepareStart(kTrackReadySeconds, kPrepareSliceFrames)) upcomingMusic_.reset();
         return;
     }
     if (Engine::current().platform().hasPlayer()) SoundBank::shared().prepareNextEffect();

@@ -9,13 +9,6 @@
 #include "game/audio/SoundSynthesis.h"
 
 namespace bl {
-namespace {
-
-// Music renders nothing up front: the mixer renders it ahead while it plays (see AudioMixer).
-constexpr double kMusicPreparedSeconds = 0.0;
-
-}  // namespace
-
 SoundBank::SoundBank() {
     const std::pair<const std::vector<SoundRecipe>*, SoundKind> tables[] = {
         {&interfaceRecipes(), SoundKind::Interface},
@@ -49,10 +42,16 @@ const SoundBank::Entry* SoundBank::find(std::string_view name) const {
 }
 
 std::shared_ptr<const AudioClip> SoundBank::clipOf(Entry& entry) {
-    if (!entry.clip)
-        entry.clip =
-            entry.track ? streamMusic(*entry.track, kMusicPreparedSeconds) : renderSound(*entry.recipe, entry.kind);
+    if (!entry.clip) entry.clip = entry.track ? streamMusic(*entry.track) : renderSound(*entry.recipe, entry.kind);
     return entry.clip;
+}
+
+std::shared_ptr<const AudioClip> SoundBank::timingClip(std::string_view name) {
+    Entry* entry = name.empty() ? nullptr : find(name);
+    if (!entry) return nullptr;
+    if (entry->track || entry->clip) return clipOf(*entry);
+    if (!entry->timing) entry->timing = AudioClip::timingOnly(std::string(entry->name), soundFrames(*entry->recipe));
+    return entry->timing;
 }
 
 std::shared_ptr<const AudioClip> SoundBank::clip(AudioList id) { return clip(audioName(id)); }
@@ -97,7 +96,15 @@ bool SoundBank::prepareNextEffect() {
 }
 
 void SoundBank::provideTo(AudioMixer& mixer) {
-    mixer.setClipProvider([this](std::string_view name) { return clip(name); });
+    mixer.setClipProvider(
+        [this, &mixer](std::string_view name) { return mixer.listening() ? clip(name) : timingClip(name); });
+}
+
+size_t SoundBank::heldBytes() const {
+    size_t bytes = 0;
+    for (const auto& entry : entries_)
+        if (entry.clip) bytes += entry.clip->heldBytes();
+    return bytes;
 }
 
 }  // namespace bl

@@ -57,78 +57,74 @@ std::vector<Note> trackNotes(const MusicTrack& track, std::vector<std::string>* 
 
 namespace {
 
-std::vector<float> asStereo(const AudioClip& clip) {
-    const int64_t frames = clip.renderedFrames();
-    std::vector<float> stereo(2 * static_cast<size_t>(frames));
-    for (int64_t i = 0; i < frames; ++i) {
-        stereo[2 * i] = clip.sample(i, 0);
-        stereo[2 * i + 1] = clip.sample(i, clip.channels() > 1 ? 1 : 0);
-    }
-    return stereo;
-}
-
 // How much quieter than on a full-range speaker a phone may play an effect, and the overtones added,
 // step by step, to one that loses more.
 constexpr double kPhoneLossAllowed = 6.0;
 constexpr float kOvertoneSteps[] = {0.5f, 0.5f, 1.0f, 1.0f, 2.0f};
-// Rounds of peak softening, each by at most this factor, before a clip is only turned down.
+// Rounds of peak softening, each by at most this factor, before a sound is only turned down.
 constexpr int kPeakRounds = 4;
 constexpr float kLargestSoftening = 2.0f;  // 6 dB in all
 
-float peakOf(const AudioClip& clip) {
-    float peak = 0.0f;
-    for (int64_t i = 0; i < clip.renderedFrames() * clip.channels(); ++i)
-        peak = std::max(peak, std::fabs(clip.data()[i]));
-    return peak;
+SampleBuffer synthesise(const SoundRecipe& recipe) {
+    std::vector<Note> notes = recipeNotes(recipe);
+    return recipe.loopSeconds > 0.0f ? synth::renderLoopSamples(std::move(notes), recipe.loopSeconds, recipe.effects)
+                                     : synth::renderSamples(notes, recipe.effects, 0.0f);
 }
 
 }  // namespace
 
-double fullLoudness(const AudioClip& clip) {
-    const std::vector<float> stereo = asStereo(clip);
-    return loudness::integrated(stereo, clip.sampleRate());
+double fullLoudness(const SampleBuffer& sound) {
+    return loudness::integrated(sound.samples, sound.channels, sound.sampleRate);
+}
+
+double phoneLoudness(const SampleBuffer& sound) {
+    return loudness::phoneSpeaker(sound.samples, sound.channels, sound.sampleRate);
 }
 
 double phoneLoudness(const AudioClip& clip) {
-    const std::vector<float> stereo = asStereo(clip);
-    return loudness::phoneSpeaker(stereo, clip.sampleRate());
+    return phoneLoudness(SampleBuffer{clip.channels(), clip.sampleRate(), clip.samples()});
+}
+
+int64_t soundFrames(const SoundRecipe& recipe) {
+    if (recipe.loopSeconds > 0.0f) return synth::loopFrames(recipe.loopSeconds);
+    const std::vector<Note> notes = recipeNotes(recipe);
+    return synth::oneShotFrames(notes, recipe.effects);
 }
 
 std::shared_ptr<AudioClip> renderSound(const SoundRecipe& recipe, SoundKind kind) {
-    std::vector<Note> notes = recipeNotes(recipe);
-    std::shared_ptr<AudioClip> clip = recipe.loopSeconds > 0.0f
-                                          ? synth::streamLoop(std::string(recipe.name), std::move(notes),
-                                                              recipe.loopSeconds, recipe.effects, recipe.loopSeconds)
-                                          : synth::renderClip(std::string(recipe.name), notes, recipe.effects, 0.0f);
+    SampleBuffer sound = synthesise(recipe);
     // A sound whose weight lies under what a phone plays gets overtones until a phone hears most of it.
-    const double fullRange = fullLoudness(*clip);
+    const double fullRange = fullLoudness(sound);
     for (float amount : kOvertoneSteps) {
-        if (!std::isfinite(fullRange) || fullRange - phoneLoudness(*clip) <= kPhoneLossAllowed) break;
-        phone_voicing::addOvertones(*clip, amount);
+        if (!std::isfinite(fullRange) || fullRange - phoneLoudness(sound) <= kPhoneLossAllowed) break;
+        phone_voicing::addOvertones(sound, amount);
     }
     const double heardAt = 20.0 * std::log10(std::max(recipe.volume, 1e-3f));
     const double wanted = loudnessTarget(kind).phoneLufs - heardAt;
     const float ceiling = std::min(recipe.peak, kEffectPeakLimit);
     float gain = 1.0f;
     float softened = 1.0f;  // how far the peaks have been brought down so far
+    bool level = true;
     for (int round = 0; round < kPeakRounds; ++round) {
-        const double measured = phoneLoudness(*clip);
-        const float peak = peakOf(*clip);
-        if (!std::isfinite(measured) || peak <= 0.0f) return clip;
+        const double measured = phoneLoudness(sound);
+        const float peak = sound.peak();
+        if (!std::isfinite(measured) || peak <= 0.0f) {
+            level = false;
+            break;
+        }
         gain = static_cast<float>(std::pow(10.0, (wanted - measured) / 20.0));
         // A knock too peaky to reach its loudness under the ceiling has its peaks rounded off a little.
         const float over = std::min(peak * gain / ceiling, kLargestSoftening / softened);
         if (over <= 1.01f) break;
-        phone_voicing::softenPeaks(*clip, peak / over);
+        phone_voicing::softenPeaks(sound, peak / over);
         softened *= over;
     }
-    clip->applyGain(std::min(gain, ceiling / peakOf(*clip)));
-    return clip;
+    if (level) sound.scale(std::min(gain, ceiling / sound.peak()));
+    return std::make_shared<AudioClip>(std::string(recipe.name), sound.channels, sound.samples, sound.sampleRate);
 }
 
-std::shared_ptr<AudioClip> streamMusic(const MusicTrack& track, double preparedSeconds) {
-    return synth::streamLoop(std::string(audioName(track.id)), trackNotes(track), track.lengthSeconds(), track.effects,
-                             preparedSeconds);
+std::shared_ptr<AudioClip> streamMusic(const MusicTrack& track) {
+    return synth::streamLoop(std::string(audioName(track.id)), trackNotes(track), track.lengthSeconds(), track.effects);
 }
 
 }  // namespace bl

@@ -18,13 +18,16 @@ std::vector<Note> recipeNotes(const SoundRecipe& recipe);
 std::vector<Note> trackNotes(const MusicTrack& track, std::vector<std::string>* problems = nullptr);
 
 // An effect, levelled to its kind's loudness through a phone speaker at its source's volume, never
-// louder than its recipe's peak.
+// louder than its recipe's peak, held as 16-bit samples.
 std::shared_ptr<AudioClip> renderSound(const SoundRecipe& recipe, SoundKind kind);
-// The clip's loudness through a phone speaker and on a full-range one, in LUFS (a mono clip plays on
+// The frames renderSound makes of a recipe, known without rendering it.
+int64_t soundFrames(const SoundRecipe& recipe);
+// A sound's loudness through a phone speaker and on a full-range one, in LUFS (a mono sound plays on
 // both sides).
+double phoneLoudness(const SampleBuffer& sound);
+double fullLoudness(const SampleBuffer& sound);
 double phoneLoudness(const AudioClip& clip);
-double fullLoudness(const AudioClip& clip);
-// A streamed, seamless loop; the first `preparedSeconds` are rendered now.
-std::shared_ptr<AudioClip> streamMusic(const MusicTrack& track, double preparedSeconds);
+// A streamed, seamless loop; nothing is rendered until it plays.
+std::shared_ptr<AudioClip> streamMusic(const MusicTrack& track);
 
 }  // namespace bl

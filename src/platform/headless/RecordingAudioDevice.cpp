@@ -11,6 +11,11 @@ void RecordingAudioDevice::pull(double seconds) {
     const int frames = static_cast<int>(owedFrames_);
     owedFrames_ -= frames;
     if (frames <= 0) return;
+    framesPulled_ += frames;
+    if (!listens()) {
+        if (skip_) skip_(frames);
+        return;
+    }
     buffer_.assign(static_cast<size_t>(frames) * 2, 0.0f);
     render_(buffer_.data(), frames);
     for (int i = 0; i < frames; ++i) {
@@ -18,7 +23,6 @@ void RecordingAudioDevice::pull(double seconds) {
         peak_ = std::max(peak_, loudest);
         if (loudest > 1e-6f) ++audibleFrames_;
     }
-    framesPulled_ += frames;
     if (keepSamples_) samples_.insert(samples_.end(), buffer_.begin(), buffer_.end());
 }
 

@@ -1,5 +1,8 @@
-// The headless sound output: pulls one frame's worth of mixed sound from the mixer per simulated frame
-// and keeps what tests ask about (how loud, how much sound), optionally every sample.
+// The headless sound output: once per simulated frame it takes one frame's worth of the mix. Nobody
+// listens to a headless run, so by default it only moves the mix on (every sound starts, plays and ends
+// as it would, and nothing is synthesised); a test that measures the sound turns listening on before
+// the engine is made, and then it pulls real sound and keeps what the test asks about (how loud, how
+// much sound), optionally every sample.
 #pragma once
 
 #include <cstdint>
@@ -14,17 +17,25 @@ public:
     static constexpr int rate = 44100;
 
     int sampleRate() const override { return rate; }
+    bool listens() const override { return listening_ || keepSamples_; }
+    void setSkip(SkipCallback skip) override { skip_ = std::move(skip); }
     void start(RenderCallback render) override { render_ = std::move(render); }
-    void stop() override { render_ = nullptr; }
+    void stop() override {
+        render_ = nullptr;
+        skip_ = nullptr;
+    }
     bool isStarted() const { return static_cast<bool>(render_); }
 
-    // Asks the mixer for `seconds` of sound (the runner calls this once per frame).
+    // Pulls real sound from now on (the mixer synthesises and mixes it).
+    void listen(bool on) { listening_ = on; }
+    // Asks the mixer for `seconds` of sound, or moves it on by as much (the runner calls this once per frame).
     void pull(double seconds);
 
-    // Keeps every pulled sample (interleaved stereo) in samples(); off by default.
+    // Keeps every pulled sample (interleaved stereo) in samples(); off by default. Listens.
     void keepSamples(bool keep) { keepSamples_ = keep; }
     const std::vector<float>& samples() const { return samples_; }
 
+    // Frames pulled or moved on.
     int64_t framesPulled() const { return framesPulled_; }
     // Frames where either channel was not silent.
     int64_t audibleFrames() const { return audibleFrames_; }
@@ -33,8 +44,10 @@ public:
 
 private:
     RenderCallback render_;
+    SkipCallback skip_;
     std::vector<float> buffer_;
     std::vector<float> samples_;
+    bool listening_ = false;
     bool keepSamples_ = false;
     double owedFrames_ = 0.0;  // fractions of a frame carried to the next pull
     int64_t framesPulled_ = 0;

@@ -12,6 +12,7 @@ namespace bl {
 namespace {
 
 using audio_test::constantClip;
+using audio_test::held;
 using audio_test::meanLevel;
 using audio_test::pull;
 
@@ -37,7 +38,7 @@ TEST_F(AudioSourceTest, PlaysItsClipThroughItsGroupAndIsLogged) {
     source->setVolume(0.5f);
     source->Play();
     EXPECT_TRUE(source->isPlaying());
-    EXPECT_NEAR(meanLevel(pull(mixer(), 0.05), 0), 0.25f, 1e-5f);
+    EXPECT_NEAR(meanLevel(pull(mixer(), 0.05), 0), 0.5f * held(0.5f), 1e-5f);
     ASSERT_EQ(mixer().playLog().size(), 1u);
     EXPECT_EQ(mixer().playLog()[0].clip, "Hum");
     EXPECT_EQ(mixer().playLog()[0].group, "SFX");
@@ -51,7 +52,7 @@ TEST_F(AudioSourceTest, PlayingAgainRestartsTheOneSound) {
     EXPECT_EQ(mixer().playingCount(), 1);
     EXPECT_EQ(source->time(), 0.0);
     pull(mixer(), 0.02);  // the first sound's last few milliseconds fade out, not cut off
-    EXPECT_NEAR(meanLevel(pull(mixer(), 0.05), 0), 0.5f, 1e-5f);
+    EXPECT_NEAR(meanLevel(pull(mixer(), 0.05), 0), held(0.5f), 1e-5f);
 }
 
 TEST_F(AudioSourceTest, VolumeChangesReachAPlayingSound) {
@@ -61,7 +62,7 @@ TEST_F(AudioSourceTest, VolumeChangesReachAPlayingSound) {
     pull(mixer(), 0.05);
     source->setVolume(0.2f);
     pull(mixer(), 0.02);  // ramps over one block
-    EXPECT_NEAR(meanLevel(pull(mixer(), 0.05), 0), 0.1f, 1e-5f);
+    EXPECT_NEAR(meanLevel(pull(mixer(), 0.05), 0), 0.2f * held(0.5f), 1e-5f);
 }
 
 TEST_F(AudioSourceTest, StopsWhenStoppedDisabledOrDestroyed) {
@@ -166,7 +167,7 @@ TEST_F(AudioSourceTest, ARoomMoving25UnitsAwayFromTheCameraIsMuchQuieter) {
 
     source->setSpatialBlend(0.0f);  // arrived: flat again
     pull(mixer(), 0.02);
-    EXPECT_NEAR(meanLevel(pull(mixer(), 0.05), 0), 0.5f, 1e-5f);
+    EXPECT_NEAR(meanLevel(pull(mixer(), 0.05), 0), held(0.5f), 1e-5f);
 }
 
 }  // namespace

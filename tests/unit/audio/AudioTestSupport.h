@@ -15,7 +15,11 @@ namespace bl::audio_test {
 
 using SilentPlatform = TestScreenPlatform;
 
-// A mono clip holding one value throughout: what comes out of the mixer is its gain times that value.
+// What a held clip keeps of a sample value: the nearest 16-bit step.
+inline float held(float value) { return std::round(value * AudioClip::kFullScale) / AudioClip::kFullScale; }
+
+// A mono clip holding one value throughout: what comes out of the mixer is its gain times that value (as held:
+// held(value)).
 inline std::shared_ptr<AudioClip> constantClip(std::string name, double seconds, float value = 0.5f) {
     return std::make_shared<AudioClip>(
         std::move(name), 1, std::vector<float>(static_cast<size_t>(seconds * AudioClip::kSampleRate), value));

@@ -1,5 +1,6 @@
 // The game's sounds: every id with its exact name and number, a clip for each that is audible and unlike
-// the others, each routed to the group it belongs in, and music that is long and loops without a seam.
+// the others, each routed to the group it belongs in, music that is long and loops without a seam, and
+// where nobody listens, clips as long as the sounds without a sample made.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "game/audio/SoundBank.h"
 #include "game/audio/SoundRecipe.h"
 #include "game/audio/SoundSynthesis.h"
+#include "platform/headless/RecordingAudioDevice.h"
 
 namespace bl {
 namespace {
@@ -23,7 +25,6 @@ bool isMusic(AudioList id) {
 
 // Both channels summed, for comparing clips.
 std::vector<float> mono(const AudioClip& clip) {
-    clip.renderAll();
     std::vector<float> out(clip.frames());
     for (int64_t i = 0; i < clip.frames(); ++i) out[i] = clip.sample(i, 0) + clip.sample(i, 1);
     return out;
@@ -173,7 +174,36 @@ TEST_F(GameSounds, EffectsRenderOnFirstUseOrOneAtATimeAndMusicOnlyWhenPlayed) {
     int rendered = 0;
     while (fresh.prepareNextEffect()) ++rendered;
     EXPECT_EQ(rendered, static_cast<int>(fresh.names().size()) - 3);  // everything but the three tracks
-    EXPECT_EQ(fresh.clip(AudioList::MainTheme)->renderedFrames(), 0);
+    size_t effectBytes = 0;
+    for (const auto& effect : fresh.effects()) {
+        const auto clip = fresh.clip(effect.name);
+        effectBytes += static_cast<size_t>(clip->frames() * clip->channels()) * sizeof(int16_t);
+    }
+    EXPECT_EQ(fresh.heldBytes(), effectBytes) << "every effect held whole, as 16-bit samples";
+    EXPECT_EQ(fresh.clip(AudioList::MainTheme)->heldBytes(), 0u);
+    EXPECT_EQ(fresh.heldBytes(), effectBytes) << "a track keeps nothing";
+}
+
+TEST_F(GameSounds, WhereNobodyListensEveryEffectIsATimingClipExactlyAsLongAsItsSound) {
+    SoundBank fresh;
+    AudioMixer mixer;
+    RecordingAudioDevice device;  // headless: keeps time, nobody listens
+    mixer.attach(&device);
+    fresh.provideTo(mixer);
+    const auto door = mixer.findClip("DoorBeep");
+    ASSERT_TRUE(door);
+    EXPECT_EQ(door->heldBytes(), 0u);
+    EXPECT_TRUE(mixer.findClip("MainTheme")->streamed());
+    EXPECT_EQ(fresh.heldBytes(), 0u) << "nothing was synthesised";
+    for (const auto& effect : fresh.effects()) {
+        const auto timing = fresh.timingClip(effect.name);
+        ASSERT_TRUE(timing) << effect.name;
+        EXPECT_EQ(timing->heldBytes(), 0u) << effect.name;
+        EXPECT_EQ(timing->frames(), fresh.clip(effect.name)->frames()) << effect.name;
+    }
+    device.listen(true);  // someone listens: the real sounds
+    EXPECT_GT(mixer.findClip("DoorBeep")->heldBytes(), 0u);
+    mixer.attach(nullptr);
 }
 
 TEST_F(GameSounds, AssetsFindClipsByNameThroughTheMixer) {
@@ -203,19 +233,25 @@ TEST_F(GameSounds, MusicIsLongStreamedAndLoopsWithoutASeam) {
         EXPECT_TRUE(clip->streamed()) << audioName(id);
         EXPECT_GE(clip->length(), 30.0) << audioName(id);
         EXPECT_EQ(clip->channels(), 2);
-        clip->renderAll();
-        // Wrapping from the last sample to the first is no bigger a step than its neighbours take.
+        // A playback that loops: the whole pass and the start of the next, as one stream.
+        const int64_t frames = clip->frames();
         const int64_t nearby = AudioClip::kSampleRate / 100;
+        std::vector<float> played(2 * static_cast<size_t>(frames + nearby));
+        clip->startRendering()->render(played.data(), frames + nearby);
+        auto at = [&](int64_t frame, int channel) { return played[2 * frame + channel]; };
         for (int channel = 0; channel < 2; ++channel) {
             float neighbourStep = 0.0f, peak = 0.0f;
-            for (int64_t i = 1; i < clip->frames(); ++i) {
-                if (i < nearby || i >= clip->frames() - nearby)
-                    neighbourStep =
-                        std::max(neighbourStep, std::fabs(clip->sample(i, channel) - clip->sample(i - 1, channel)));
-                peak = std::max(peak, std::fabs(clip->sample(i, channel)));
+            for (int64_t i = 1; i < frames + nearby; ++i) {
+                if (i < nearby || i >= frames - nearby)
+                    neighbourStep = std::max(neighbourStep, std::fabs(at(i, channel) - at(i - 1, channel)));
+                if (i < frames) peak = std::max(peak, std::fabs(at(i, channel)));
             }
-            const float seam = std::fabs(clip->sample(0, channel) - clip->sample(clip->frames() - 1, channel));
+            // Wrapping from the last sample to the first is no bigger a step than its neighbours take,
+            // both into the first pass (warmed up with the end) and into the next.
+            const float seam = std::fabs(at(0, channel) - at(frames - 1, channel));
+            const float nextPass = std::fabs(at(frames, channel) - at(frames - 1, channel));
             EXPECT_LE(seam, neighbourStep) << audioName(id) << " channel " << channel;
+            EXPECT_LE(nextPass, neighbourStep) << audioName(id) << " channel " << channel;
             EXPECT_LT(peak, 1.0f) << audioName(id);
             EXPECT_GT(peak, 0.2f) << audioName(id);
         }

@@ -14,6 +14,7 @@ namespace bl {
 namespace {
 
 using audio_test::constantClip;
+using audio_test::held;
 using audio_test::pull;
 
 std::shared_ptr<AudioClip> sineClip(float frequency, float amplitude, double seconds) {
@@ -46,7 +47,7 @@ TEST(MasterBus, AMixOverFullScaleStaysUnderTheCeilingAndAQuietOneIsUntouched) {
     AudioMixer quiet;
     quiet.play(quiet.createVoice(), constantClip("hum", 1.0, 0.6f), {});
     const std::vector<float> calm = pull(quiet, 0.2);
-    for (size_t i = 0; i < calm.size(); ++i) ASSERT_FLOAT_EQ(calm[i], 0.6f) << "frame " << i / 2;
+    for (size_t i = 0; i < calm.size(); ++i) ASSERT_FLOAT_EQ(calm[i], held(0.6f)) << "frame " << i / 2;
 }
 
 TEST(MasterBus, ASuddenPeakIsMetByAGainThatEasedDownBeforeIt) {

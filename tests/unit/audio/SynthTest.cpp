@@ -106,18 +106,25 @@ TEST(Synth, AStreamedLoopContinuesFromItsLastSampleIntoItsFirst) {
                           .gain = 0.2f,
                           .lowPass = 1500}});
     auto loop = synth::streamLoop("loop", notes, 3.0,
-                                  {.delayTime = 0.3f, .delayFeedback = 0.4f, .delayMix = 0.3f, .reverbMix = 0.3f}, 0.0);
-    EXPECT_EQ(loop->renderedFrames(), 0);
-    loop->renderAll();
+                                  {.delayTime = 0.3f, .delayFeedback = 0.4f, .delayMix = 0.3f, .reverbMix = 0.3f});
+    EXPECT_EQ(loop->heldBytes(), 0u);  // nothing is rendered until it plays
     ASSERT_EQ(loop->frames(), 3 * AudioClip::kSampleRate);
+    // A playback that loops: two passes, rendered as one stream.
+    const int64_t frames = loop->frames();
+    std::vector<float> played(2 * static_cast<size_t>(2 * frames));
+    loop->startRendering()->render(played.data(), 2 * frames);
+    auto at = [&](int64_t frame) { return played[2 * frame]; };
     float largestStep = 0.0f;
-    for (int64_t i = 1; i < loop->frames(); ++i)
-        largestStep = std::max(largestStep, std::fabs(loop->sample(i, 0) - loop->sample(i - 1, 0)));
-    const float seam = std::fabs(loop->sample(0, 0) - loop->sample(loop->frames() - 1, 0));
-    double opening = 0.0;  // the last note is still sounding at the start
-    for (int64_t i = 0; i < 441; ++i) opening += loop->sample(i, 0) * loop->sample(i, 0);
-    EXPECT_GT(std::sqrt(opening / 441), 0.01);
-    EXPECT_LE(seam, largestStep);
+    for (int64_t i = 1; i < 2 * frames; ++i) largestStep = std::max(largestStep, std::fabs(at(i) - at(i - 1)));
+    // The first sample continues the last (the start is warmed up with the end), and the next pass
+    // continues the first pass.
+    EXPECT_LE(std::fabs(at(0) - at(frames - 1)), largestStep);
+    EXPECT_LE(std::fabs(at(frames) - at(frames - 1)), largestStep);
+    for (int64_t start : {int64_t{0}, frames}) {
+        double opening = 0.0;  // the last note is still sounding at the start of each pass
+        for (int64_t i = start; i < start + 441; ++i) opening += at(i) * at(i);
+        EXPECT_GT(std::sqrt(opening / 441), 0.01) << "pass from " << start;
+    }
 }
 
 TEST(WavFile, WritesA16BitPcmFile) {

@@ -23,8 +23,8 @@ namespace {
 constexpr double kLoudnessTolerance = 3.0;  // LU
 
 std::vector<float> samplesOf(const AudioClip& clip) {
-    std::vector<float> stereo(2 * static_cast<size_t>(clip.renderedFrames()));
-    for (int64_t i = 0; i < clip.renderedFrames(); ++i) {
+    std::vector<float> stereo(2 * static_cast<size_t>(clip.frames()));
+    for (int64_t i = 0; i < clip.frames(); ++i) {
         stereo[2 * i] = clip.sample(i, 0);
         stereo[2 * i + 1] = clip.sample(i, clip.channels() > 1 ? 1 : 0);
     }
@@ -122,8 +122,7 @@ TEST_F(NextTrack, SoundsFromTheFirstMomentOfItsCrossFade) {
         source(id).setClip(SoundBank::shared().clip(audioName(id)));
     while (!source(AudioList::MainTheme).isPlaying() && engine.time() < 400.0) engine.step(1.0f / 30.0f);
     ASSERT_TRUE(source(AudioList::MainTheme).isPlaying());
-    const auto& theme = source(AudioList::MainTheme).clip();
-    EXPECT_GE(theme->renderedFrames(), AudioClip::kSampleRate) << "a second of the theme is ready as its fade begins";
+    EXPECT_GE(source(AudioList::MainTheme).secondsReady(), 1.0) << "a second of the theme is ready as its fade begins";
 }
 
 }  // namespace
