@@ -9,6 +9,10 @@
 
 #include "app/GameLaunch.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameEvent.h"
 #include "game/core/GameModel.h"
@@ -19,6 +23,15 @@
 
 namespace bl {
 namespace {
+
+// Where the turn-right arrow is drawn on screen: the middle of its rectangle.
+glm::vec2 rightArrowOnScreen(HeadlessRunner& runner) {
+    const Node* arrow = runner.scene().find("ArrowRightButton");
+    if (!arrow) return {};
+    const Rect r = arrow->getComponent<RectTransform>()->rect();
+    const glm::vec2 middle = (r.min + r.max()) * 0.5f;
+    return glm::vec2(Camera::main()->worldToScreenPoint(glm::vec3(arrow->localToWorld() * glm::vec4(middle, 0, 1))));
+}
 
 struct Observed {
     std::vector<PlayRecord> log;
@@ -54,8 +67,9 @@ Observed play(bool listen) {
         runner.runFor(2.0);
         // The room turned again and again, each turn's sound still sounding when the next starts; the
         // music comes in 4 s after the start.
+        const glm::vec2 rightArrow = rightArrowOnScreen(runner);
         for (int turn = 0; turn < 6; ++turn) {
-            runner.tap({screen.x * 0.948f, screen.y * 0.5f});
+            runner.tap(rightArrow);
             runner.runFor(0.55);
         }
         runner.runFor(4.0);
