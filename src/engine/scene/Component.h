@@ -19,7 +19,7 @@ public:
 
     Node* node() const { return node_; }
     bool enabled() const { return enabled_; }
-    virtual void setEnabled(bool enabled) { enabled_ = enabled; }
+    virtual void setEnabled(bool enabled);
     // Enabled, on a node that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 

@@ -13,9 +13,15 @@ namespace bl {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && node_ && node_->activeInHierarchy(); }
 
+void Component::setEnabled(bool enabled) {
+    if (enabled_ != enabled) Node::noteStructureChange();
+    enabled_ = enabled;
+}
+
 Node::Node(std::string name) : name_(std::move(name)) {}
 
 Node::~Node() {
+    noteStructureChange();  // a new node may be made at this address
     // Children first, so handles to them are gone before this node's are.
     children_.clear();
     components_.clear();
@@ -24,6 +30,7 @@ Node::~Node() {
 void Node::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    noteStructureChange();
     refreshActiveInHierarchy();
 }
 
@@ -50,6 +57,7 @@ void Node::setSiblingIndex(int index) {
     const int from = siblingIndex();
     index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (from == index) return;
+    noteStructureChange();
     auto self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + index, std::move(self));
@@ -66,6 +74,7 @@ std::unique_ptr<Node> Node::detach() {
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    noteStructureChange();
     return self;
 }
 
@@ -97,6 +106,7 @@ void Node::setParent(Node* newParent, bool worldPositionStays) {
     std::unique_ptr<Node> self = detach();
     newParent->children_.push_back(std::move(self));
     parent_ = newParent;
+    noteStructureChange();
     if (scene_ != newParent->scene_) setSceneRecursive(newParent->scene_);
     dormant_ = dormant_ || newParent->dormant_;
     markTransformDirty();
@@ -158,6 +168,7 @@ Node* Node::adoptChild(std::unique_ptr<Node> child) {
     Node* adopted = child.get();
     adopted->parent_ = this;
     children_.push_back(std::move(child));
+    noteStructureChange();
     if (adopted->scene_ != scene_) adopted->setSceneRecursive(scene_);
     if (dormant_) adopted->forEachInTree([](Node& n) { n.dormant_ = true; });
     adopted->markTransformDirty();
@@ -247,6 +258,7 @@ Component* Node::addComponent(std::unique_ptr<Component> component) {
     Component* added = component.get();
     added->node_ = this;
     components_.push_back(std::move(component));
+    noteStructureChange();
     if (scene_ && !dormant_ && activeInHierarchy_)
         if (auto* behaviour = dynamic_cast<Behaviour*>(added)) scene_->awakeAndEnable(*behaviour);
     return added;
@@ -258,6 +270,7 @@ void Node::destroyComponent(Component* component) {
     if (it == components_.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
+    noteStructureChange();
     if (scene_) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(owned.get())) scene_->destroyBehaviour(*behaviour);
         scene_->buryComponent(std::move(owned));

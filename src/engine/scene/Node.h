@@ -34,6 +34,11 @@ public:
     void setLayer(int layer) { layer_ = layer; }
 
     // --- activity: setActive runs the enable and disable hooks at once
+    // Counts changes to any node's children, activity or components (and to a component's enabled flag),
+    // so a cache of a tree's shape (the interface layout's) knows when to look at the tree again.
+    static unsigned long long structureRevision() { return structureRevision_; }
+    static void noteStructureChange() { ++structureRevision_; }
+
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
@@ -177,6 +182,8 @@ private:
     bool eulerHintValid_ = true;
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool worldDirty_ = true;
+
+    static inline unsigned long long structureRevision_ = 0;
 };
 
 }  // namespace bl

@@ -231,6 +231,7 @@ int Scene::behaviourCount() const {
 void Behaviour::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    Node::noteStructureChange();
     Node* n = node();
     if (!n || !n->scene() || !awoken_ || !n->activeInHierarchy()) return;
     if (enabled)

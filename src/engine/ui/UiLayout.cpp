@@ -59,49 +59,75 @@ float UiLayout::preferredHeight(const Node& node) {
     return parts.rect ? parts.rect->height() : 0.0f;
 }
 
-void UiLayout::layoutTree(Node& top) {
-    entries_.clear();
-    scrollViews_.clear();
-    sizing_ = false;
-    topParent_ = RectTransform::parentRectOf(top);
-    gather(top, -1);
-
-    if (sizing_) {
-        for (Entry& entry : entries_) fitWidths(entry);
-        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) fitHeights(*it);
+UiLayout::Tree& UiLayout::treeOf(Node& top) {
+    if (structureRevision_ != Node::structureRevision()) {
+        for (Tree& tree : trees_) tree.top = nullptr;
+        structureRevision_ = Node::structureRevision();
     }
-    for (Entry& entry : entries_) {
+    Tree* free = nullptr;
+    for (Tree& tree : trees_) {
+        if (tree.top == &top) return tree;
+        if (!tree.top && !free) free = &tree;
+    }
+    constexpr size_t kMaxTrees = 32;  // forced layouts of many subtrees: start over rather than grow
+    if (!free && trees_.size() >= kMaxTrees) {
+        for (Tree& tree : trees_) tree.top = nullptr;
+        free = &trees_.front();
+    }
+    if (!free) free = &trees_.emplace_back();
+    free->top = &top;
+    free->entries.clear();
+    free->scrollViews.clear();
+    free->sizing = false;
+    entries_ = &free->entries;
+    gather(*free, top, -1);
+    return *free;
+}
+
+void UiLayout::layoutTree(Node& top) {
+    Tree& tree = treeOf(top);
+    std::vector<Entry>& entries = tree.entries;
+    entries_ = &entries;
+    topParent_ = RectTransform::parentRectOf(top);
+
+    if (tree.sizing) {
+        for (Entry& entry : entries) fitWidths(entry);
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it) fitHeights(*it);
+    }
+    for (Entry& entry : entries) {
         const Rect& parent = parentRectOf(entry);
         entry.rect = entry.parts.ownRect(parent);
         const bool placedByCanvas = entry.parts.canvas && entry.parts.canvas->drivesItsNode();
         if (entry.parts.rect && !placedByCanvas) entry.parts.rect->syncPosition(parent);
     }
     // Inner scroll views first: their content is part of the outer ones'.
-    for (auto it = scrollViews_.rbegin(); it != scrollViews_.rend(); ++it) entries_[*it].parts.scroll->clampContent();
+    for (auto it = tree.scrollViews.rbegin(); it != tree.scrollViews.rend(); ++it)
+        entries[*it].parts.scroll->clampContent();
 }
 
-void UiLayout::gather(Node& node, int parent) {
-    const int index = static_cast<int>(entries_.size());
-    entries_.push_back({&node, UiParts::of(node), parent, -1, -1, Rect{}});
-    const UiParts& parts = entries_.back().parts;
-    if (parts.fitter || parts.layoutGroup) sizing_ = true;
-    if (parts.scroll) scrollViews_.push_back(index);
+void UiLayout::gather(Tree& tree, Node& node, int parent) {
+    std::vector<Entry>& entries = tree.entries;
+    const int index = static_cast<int>(entries.size());
+    entries.push_back({&node, UiParts::of(node), parent, -1, -1, Rect{}});
+    const UiParts& parts = entries.back().parts;
+    if (parts.fitter || parts.layoutGroup) tree.sizing = true;
+    if (parts.scroll) tree.scrollViews.push_back(index);
     int previous = -1;
     for (size_t i = 0; i < node.childCount(); ++i) {
         Node* child = node.child(i);
         if (!child->activeSelf()) continue;
-        const int childIndex = static_cast<int>(entries_.size());
-        gather(*child, index);
+        const int childIndex = static_cast<int>(entries.size());
+        gather(tree, *child, index);
         if (previous < 0)
-            entries_[index].firstChild = childIndex;
+            entries[index].firstChild = childIndex;
         else
-            entries_[previous].nextSibling = childIndex;
+            entries[previous].nextSibling = childIndex;
         previous = childIndex;
     }
 }
 
 const Rect& UiLayout::parentRectOf(const Entry& entry) const {
-    return entry.parent < 0 ? topParent_ : entries_[entry.parent].rect;
+    return entry.parent < 0 ? topParent_ : (*entries_)[entry.parent].rect;
 }
 
 void UiLayout::fitWidths(Entry& entry) {
@@ -113,8 +139,8 @@ void UiLayout::fitWidths(Entry& entry) {
     const VerticalLayoutGroup* group = entry.parts.layoutGroup;
     if (!group) return;
     const float innerWidth = entry.rect.width() - group->paddingLeft - group->paddingRight;
-    for (int c = entry.firstChild; c >= 0; c = entries_[c].nextSibling) {
-        RectTransform* childRect = entries_[c].parts.rect;
+    for (int c = entry.firstChild; c >= 0; c = (*entries_)[c].nextSibling) {
+        RectTransform* childRect = (*entries_)[c].parts.rect;
         if (!childRect) continue;
         if (childRect->anchorMin() != kTopLeft || childRect->anchorMax() != kTopLeft)
             childRect->setAnchors(kTopLeft, kTopLeft);
@@ -138,8 +164,8 @@ void UiLayout::stackChildren(const Entry& groupEntry) {
     const VerticalLayoutGroup& group = *groupEntry.parts.layoutGroup;
     const Rect& own = groupEntry.rect;
     float top = -group.paddingTop;  // below the group's top edge, where the children are anchored
-    for (int c = groupEntry.firstChild; c >= 0; c = entries_[c].nextSibling) {
-        const Entry& child = entries_[c];
+    for (int c = groupEntry.firstChild; c >= 0; c = (*entries_)[c].nextSibling) {
+        const Entry& child = (*entries_)[c];
         RectTransform* rect = child.parts.rect;
         if (!rect) continue;
         if (group.childControlHeight) {

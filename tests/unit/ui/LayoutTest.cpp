@@ -82,6 +82,50 @@ TEST_F(Layouts, AFittedLabelTakesItsTextsSize) {
     EXPECT_TRUE(plate->fitsOnOneLine());
 }
 
+// The tree's shape is kept between frames: every change it depends on still shows in the next frame.
+TEST_F(Layouts, EachFrameFollowsChangesMadeSinceTheLastOne) {
+    RectTransform* page = rect("Page", canvasNode, {500, 900});
+    page->node()->addComponent<VerticalLayoutGroup>()->spacing = 10;
+    Text* first = label(page->node(), "First", "Short");
+    Text* second = label(page->node(), "Second", "Below");
+    RectTransform* backing = rect("Backing", canvasNode, {0, 0});
+    RectTransform* shade = rect("Shade", backing->node(), {0, 0});
+    shade->fillParent();
+    layout();
+    layout();  // a frame with nothing new
+    const auto* secondRect = second->node()->getComponent<RectTransform>();
+    const float perUnit = canvas->worldUnitsPerCanvasUnit();
+    EXPECT_NEAR(secondRect->width(), 500, 1e-3f);
+
+    page->setSizeDelta({300, 900});
+    backing->setSizeDelta({200, 80});
+    layout();
+    EXPECT_NEAR(secondRect->width(), 300, 1e-3f) << "the group's new width";
+    EXPECT_NEAR(shade->width(), 200, 1e-3f) << "a stretched child follows its parent's new size";
+    EXPECT_NEAR(shade->height(), 80, 1e-3f);
+
+    const float oneLine = first->preferredHeight();
+    first->setText("Several words, enough of them to wrap over more than one line at this width.");
+    layout();
+    EXPECT_GT(first->node()->getComponent<RectTransform>()->height(), oneLine) << "the new text's height";
+    EXPECT_NEAR(top(*second->node()), bottom(*first->node()) - 10 * perUnit, 1e-4f) << "the entry below moved down";
+
+    first->node()->setActive(false);
+    layout();
+    EXPECT_NEAR(top(*second->node()), top(*page->node()), 1e-4f) << "a hidden entry leaves its place";
+
+    first->node()->setActive(true);
+    Text* third = label(page->node(), "Third", "Added");
+    layout();
+    EXPECT_NEAR(top(*third->node()), bottom(*second->node()) - 10 * perUnit, 1e-4f) << "a new entry is stacked";
+
+    page->node()->getComponent<VerticalLayoutGroup>()->setEnabled(false);
+    third->node()->getComponent<RectTransform>()->setAnchoredPosition({0, 0});
+    layout();
+    EXPECT_NEAR(third->node()->getComponent<RectTransform>()->anchoredPosition().y, 0, 1e-3f)
+        << "a switched-off group no longer places its entries";
+}
+
 TEST_F(Layouts, ForcedLayoutWorksOnAHiddenPanel) {
     RectTransform* panel = rect("Panel", canvasNode, {400, 10});
     panel->node()->addComponent<VerticalLayoutGroup>();
