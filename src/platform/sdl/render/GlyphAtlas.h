@@ -26,7 +26,8 @@ class GlyphAtlas {
 public:
     static constexpr int kMaxPixelSize = 192;  // larger text is drawn scaled up from this size
 
-    explicit GlyphAtlas(int size = 2048);
+    // Every room, view and panel of the tour fill under a third of it (English or Russian); the driver keeps a copy.
+    explicit GlyphAtlas(int size = 1024);
 
     // The glyph at pixelSize pixels per em (1 … kMaxPixelSize). A copy: packing may empty the atlas.
     AtlasGlyph glyph(const Font& font, char32_t codePoint, int pixelSize);
