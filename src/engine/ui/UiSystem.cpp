@@ -25,28 +25,33 @@ void UiSystem::addCanvas(Canvas* canvas) {
     std::erase_if(canvases_, [](const Handle<Canvas>& h) { return h.isNone(); });
     if (std::find(canvases_.begin(), canvases_.end(), Handle<Canvas>(canvas)) == canvases_.end())
         canvases_.emplace_back(canvas);
+    drawEntriesValid_ = false;
 }
 
 void UiSystem::removeCanvas(Canvas* canvas) {
     std::erase_if(canvases_, [canvas](const Handle<Canvas>& h) { return h.isNone() || h == canvas; });
+    drawEntriesValid_ = false;
 }
 
 std::vector<Canvas*> UiSystem::canvasesInDrawOrder() const {
-    struct Entry {
-        Canvas* canvas;
-        std::vector<int> key;
-    };
-    std::vector<Entry> entries;
-    for (const Handle<Canvas>& handle : canvases_)
-        if (Canvas* canvas = handle.get(); canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
-            entries.push_back({canvas, hierarchyKey(*canvas->node())});
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.canvas->sortOrder != b.canvas->sortOrder) return a.canvas->sortOrder < b.canvas->sortOrder;
-        return a.key < b.key;
+    if (!drawEntriesValid_ || drawEntriesRevision_ != Node::structureRevision()) {
+        drawEntries_.clear();
+        for (const Handle<Canvas>& handle : canvases_)
+            if (Canvas* canvas = handle.get(); canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+                drawEntries_.push_back({canvas, hierarchyKey(*canvas->node())});
+        drawEntriesRevision_ = Node::structureRevision();
+        drawEntriesValid_ = true;
+    }
+    std::vector<const DrawEntry*> entries;
+    entries.reserve(drawEntries_.size());
+    for (const DrawEntry& entry : drawEntries_) entries.push_back(&entry);
+    std::stable_sort(entries.begin(), entries.end(), [](const DrawEntry* a, const DrawEntry* b) {
+        if (a->canvas->sortOrder != b->canvas->sortOrder) return a->canvas->sortOrder < b->canvas->sortOrder;
+        return a->key < b->key;
     });
     std::vector<Canvas*> ordered;
     ordered.reserve(entries.size());
-    for (const Entry& e : entries) ordered.push_back(e.canvas);
+    for (const DrawEntry* e : entries) ordered.push_back(e->canvas);
     return ordered;
 }
 

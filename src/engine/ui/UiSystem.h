@@ -43,7 +43,16 @@ public:
 private:
     std::vector<Canvas*> canvasesOf(const Scene& scene) const;
 
+    struct DrawEntry {
+        Canvas* canvas;
+        std::vector<int> key;  // sibling indices from the top level down
+    };
     std::vector<Handle<Canvas>> canvases_;
+    // The active root canvases with their places in the hierarchy, kept until the tree's shape or the
+    // signed-in canvases change (sort orders are read at each call).
+    mutable std::vector<DrawEntry> drawEntries_;
+    mutable unsigned long long drawEntriesRevision_ = 0;
+    mutable bool drawEntriesValid_ = false;
     UiLayout layout_;
     UiPointer pointer_;
     MainCameraCache camera_;
