@@ -1,6 +1,7 @@
 // Whole files as text, byte for byte, for tests that look at what the game wrote to disk.
 #pragma once
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -8,14 +9,14 @@
 namespace bl {
 
 // "" when the file cannot be read.
-inline std::string readText(const std::string& path) {
+inline std::string readText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-inline void writeText(const std::string& path, const std::string& text) {
+inline void writeText(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/FieldReader.h"
 #include "game/GameModules.h"
+#include "support/FileText.h"
 
 namespace bl {
 namespace {
@@ -49,12 +50,7 @@ private:
     }
 };
 
-std::string readDoc() {
-    std::ifstream in(std::string(BL_TESTS_DIR) + "/../docs/assets.md");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string readDoc() { return readText(std::string(BL_TESTS_DIR) + "/../docs/assets.md"); }
 
 TEST(FieldReference, TheAssetPageListsEveryFieldOfEveryComponent) {
     registerGameComponents();

@@ -18,6 +18,7 @@
 #include "game/core/GameEvent.h"
 #include "game/core/GameModel.h"
 #include "game/core/GameState.h"
+#include "support/FreshGame.h"
 #include "support/MemoryRecordStore.h"
 #include "support/TestScreenPlatform.h"
 
@@ -44,11 +45,7 @@ inline std::vector<Sound> testSounds() {
 class AudioManagerTest : public ::testing::Test {
 protected:
     AudioManagerTest() {
-        GameEvent::clearForTesting();
-        GameState::clearForTesting();
-        GameModel& model = GameModel::Instance();
-        model.setStore(std::make_shared<MemoryRecordStore>());
-        model.InitByDefault();
+        GameModel& model = freshGameInMemory();
         model.SetIsFirstStart(false);
     }
     ~AudioManagerTest() override {

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/FileText.h"
+
 namespace bl {
 namespace {
 
@@ -55,10 +57,7 @@ TEST(BackdropPatches, EveryTranslucentSpotOfEveryBackdropHasSoftEdges) {
     for (const auto& entry : std::filesystem::directory_iterator(std::string(BL_ASSETS_DIR) + "/Backgrounds")) {
         if (entry.path().extension() != ".json") continue;
         SCOPED_TRACE(entry.path().filename().string());
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const json backdrop = json::parse(text.str(), nullptr, true, true);
+        const json backdrop = json::parse(readText(entry.path()), nullptr, true, true);
         std::ostringstream patches;
         findPatches(backdrop, patches);
         EXPECT_EQ(patches.str(), "") << "hard-edged translucent patches";

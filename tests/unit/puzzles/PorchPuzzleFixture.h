@@ -18,6 +18,7 @@
 #include "game/core/GameModel.h"
 #include "game/core/GameState.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "support/FreshGame.h"
 #include "support/MemoryRecordStore.h"
 
 namespace bl {
@@ -32,11 +33,7 @@ protected:
 
     PorchPuzzleFixture() {
         registerGameComponents();
-        GameEvent::clearForTesting();
-        GameState::clearForTesting();
-        GameModel& model = GameModel::Instance();
-        model.setStore(std::make_shared<MemoryRecordStore>());
-        model.InitByDefault();
+        freshGameInMemory();
         EXPECT_NE(engine().assets().instantiate("Scene/Audio"), nullptr);
         frame();
     }

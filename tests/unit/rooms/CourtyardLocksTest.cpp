@@ -20,6 +20,7 @@
 #include "game/rooms/RoomRoot.h"
 #include "game/rooms/RoomViewController.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "support/FreshGame.h"
 #include "support/MemoryRecordStore.h"
 
 namespace bl {
@@ -40,11 +41,7 @@ protected:
 
     CourtyardLocks() {
         registerGameComponents();
-        GameEvent::clearForTesting();
-        GameState::clearForTesting();
-        GameModel& model = GameModel::Instance();
-        model.setStore(std::make_shared<MemoryRecordStore>());
-        model.InitByDefault();
+        freshGameInMemory();
         GameState::SetCurrentState(GameStates::RoomState);
         for (const char* part : {"Scene/MainCamera", "Scene/RoomView", "Scene/BackgroundCanvas"})
             EXPECT_NE(engine().assets().instantiate(part), nullptr) << part;

@@ -17,6 +17,7 @@
 #include "game/rooms/RoomProperties.h"
 #include "game/rooms/scripts/Room588RoomLogic.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "support/FreshGame.h"
 #include "support/MemoryRecordStore.h"
 
 namespace bl {
@@ -32,11 +33,7 @@ protected:
 
     Room588PanelsTest() {
         registerGameComponents();
-        GameEvent::clearForTesting();
-        GameState::clearForTesting();
-        GameModel& model = GameModel::Instance();
-        model.setStore(std::make_shared<MemoryRecordStore>());
-        model.InitByDefault();
+        GameModel& model = freshGameInMemory();
         model.SetIsFirstStart(false);
         GameState::SetCurrentState(GameStates::RoomState);
         room = runner.engine().assets().instantiate("Rooms/Room588Room", nullptr);

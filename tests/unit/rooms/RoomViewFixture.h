@@ -21,6 +21,7 @@
 #include "game/rooms/RoomViewController.h"
 #include "game/rooms/testing/TestRoomLogic.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "support/FreshGame.h"
 #include "support/MemoryRecordStore.h"
 
 namespace bl {
@@ -41,11 +42,7 @@ protected:
     RoomViewFixture() {
         registerGameComponents();
         registerTestRoomComponents();
-        GameEvent::clearForTesting();
-        GameState::clearForTesting();
-        GameModel& model = GameModel::Instance();
-        model.setStore(std::make_shared<MemoryRecordStore>());
-        model.InitByDefault();  // a fresh model, with the start screen up
+        freshGameInMemory();  // a fresh model, with the start screen up
         GameState::SetCurrentState(GameStates::RoomState);
         for (const char* part : {"Scene/MainCamera", "Scene/RoomView", "Scene/BackgroundCanvas"})
             EXPECT_NE(engine().assets().instantiate(part), nullptr) << part;

@@ -13,18 +13,12 @@
 #include "engine/core/Log.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/TemporaryFolder.h"
+#include "support/FileText.h"
 
 namespace bl {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readWhole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(SessionRecordingTest, AWarningAndASoftLockAreMarkedAtTheLineWhereTheyCame) {
     TemporaryFolder folder("recording");
@@ -56,7 +50,7 @@ TEST(SessionRecordingTest, AWarningAndASoftLockAreMarkedAtTheLineWhereTheyCame) 
         step(3);
         recording.finish();
     }
-    const std::string text = readWhole(script);
+    const std::string text = readText(script);
     EXPECT_NE(text.find("tap-at 0.5 0.5\n# ^ warning here: Room Trigger [Nothing] not exist!\n"), std::string::npos)
         << text;
     EXPECT_NE(text.find("# ^ soft-lock here: for 10 s of play no state answered input (the state is NoState)"),
@@ -66,7 +60,7 @@ TEST(SessionRecordingTest, AWarningAndASoftLockAreMarkedAtTheLineWhereTheyCame) 
               std::string::npos)
         << text;
     EXPECT_NE(text.find("\nexpect state NoState\n"), std::string::npos) << text;
-    EXPECT_EQ(readWhole(fs::path(script).replace_extension(".args")),
+    EXPECT_EQ(readText(fs::path(script).replace_extension(".args")),
               "--save-from @HERE@/session.start --seed 7 --time 08:05:03 --screen 1000x500 --lang en\n");
     EXPECT_TRUE(fs::is_directory(fs::path(script).replace_extension(".start")));
 }

@@ -37,18 +37,12 @@
 #include "game/rooms/RoomProperties.h"
 #include "game/rooms/RoomViewController.h"
 #include "platform/headless/TemporaryFolder.h"
+#include "support/FileText.h"
 
 namespace bl {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readWhole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The player's mouse: gestures become SDL events, one batch per frame, in the window's own queue.
 class Mouse {
@@ -137,7 +131,7 @@ private:
 // Runs a recorded script headless as the scenario tests do: the options of its .args file, @HERE@ its
 // folder. The exit status; what it printed goes to saves + ".log".
 int replay(const fs::path& script, const fs::path& saves) {
-    std::string args = readWhole(fs::path(script).replace_extension(".args"));
+    std::string args = readText(fs::path(script).replace_extension(".args"));
     for (size_t at; (at = args.find("@HERE@")) != std::string::npos;)
         args.replace(at, 6, script.parent_path().string());
     while (!args.empty() && args.back() == '\n') args.pop_back();
@@ -255,16 +249,16 @@ TEST(SessionReplayTest, ASessionPlayedInTheWindowReplaysHeadlessToTheSameSavedRe
     EXPECT_TRUE(closeUpSeen);
     EXPECT_TRUE(advertisementSeen);
 
-    const std::string recorded = readWhole(script);
+    const std::string recorded = readText(script);
     for (const char* line :
          {"\ntap-at ", "\ndrag ", "\nwait ", "\nkey back\n", "\nexpect room ", "\nexpect view ", "\nexpect state "})
         EXPECT_NE(recorded.find(line), std::string::npos) << line << " in:\n" << recorded;
-    const std::string played = readWhole(saves / "gamemodeldata.json");
+    const std::string played = readText(saves / "gamemodeldata.json");
     EXPECT_NE(played.find("\"currentLanguage\": 2"), std::string::npos) << recorded;
 
     const fs::path replaySaves = fs::path(folder.path()) / "replay";
-    EXPECT_EQ(replay(script, replaySaves), 0) << readWhole(replaySaves.string() + ".log") << recorded;
-    EXPECT_EQ(readWhole(replaySaves / "gamemodeldata.json"), played);
+    EXPECT_EQ(replay(script, replaySaves), 0) << readText(replaySaves.string() + ".log") << recorded;
+    EXPECT_EQ(readText(replaySaves / "gamemodeldata.json"), played);
 }
 
 // The settings panel's bug report: one folder under the save folder with the recording so far, its start
@@ -299,11 +293,11 @@ TEST(SessionReplayTest, ABugReportIsAFolderThatRunsAsAScenario) {
         EXPECT_TRUE(fs::exists(report / file)) << file;
     EXPECT_TRUE(fs::is_directory(report / "session.start"));
     EXPECT_GT(fs::file_size(report / "screenshot.png"), 4000u);
-    EXPECT_NE(readWhole(report / "log.txt").find("Bug report"), std::string::npos);
-    const std::string recorded = readWhole(report / "session.play");
+    EXPECT_NE(readText(report / "log.txt").find("Bug report"), std::string::npos);
+    const std::string recorded = readText(report / "session.play");
     EXPECT_NE(recorded.find("expect state MenuState"), std::string::npos) << recorded;
     const fs::path replaySaves = fs::path(folder.path()) / "replay";
-    EXPECT_EQ(replay(report / "session.play", replaySaves), 0) << readWhole(replaySaves.string() + ".log") << recorded;
+    EXPECT_EQ(replay(report / "session.play", replaySaves), 0) << readText(replaySaves.string() + ".log") << recorded;
 }
 
 }  // namespace
