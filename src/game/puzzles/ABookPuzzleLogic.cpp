@@ -90,12 +90,7 @@ bool ABookPuzzleLogic::SelectBook(Node* book) {
 
 void ABookPuzzleLogic::swapBooks(int slotA, int slotB) {
     animatrinPouse = true;
-    tweens().delayedCall(
-        SWAP_LOCK_TIME,
-        [self = Handle<ABookPuzzleLogic>(this)] {
-            if (self) self->animatrinPouse = false;
-        },
-        node());
+    After(SWAP_LOCK_TIME, [this] { animatrinPouse = false; });
     Node* bookA = allBooks[slotA].get();
     Node* bookB = allBooks[slotB].get();
     // The book just tapped may still be on its way out: it travels from where it is going.

@@ -70,12 +70,7 @@ bool BValvePuzzleLogic::TurnOneValve(BValvePuzzlePart* target) {
     }
     if (currentStep >= VALVE_COUNT - 1) {
         if (stepString == solvedPartString) return true;
-        tweens().delayedCall(
-            FAILED_RESET_DELAY,
-            [self = Handle<BValvePuzzleLogic>(this)] {
-                if (self) self->ResetAllValve(false);
-            },
-            node());
+        After(FAILED_RESET_DELAY, [this] { ResetAllValve(false); });
         return false;
     }
     ++currentStep;

@@ -177,12 +177,9 @@ void PPolybiusGameLogic::updateStep() {
     if (!isGameStarted) return;
     ++currentScore;
     showScore(currentScore);
-    tweens().delayedCall(
-        stepTimeout(currentScore),
-        [self = Handle<PPolybiusGameLogic>(this), game = gameNumber] {
-            if (self && self->gameNumber == game) self->updateStep();
-        },
-        node());
+    After(stepTimeout(currentScore), [this, game = gameNumber] {
+        if (gameNumber == game) updateStep();
+    });
     PlayPuzzleSound(AudioList::PolibiusStep, FocusOnGame);
 }
 
@@ -249,12 +246,7 @@ void PPolybiusGameLogic::crash(Node* wall) {
     shake(GameShip.get());
     shake(wall);
     PlayPuzzleSound(AudioList::PolibiusGameOver, FocusOnGame);
-    tweens().delayedCall(
-        crashPause,
-        [self = Handle<PPolybiusGameLogic>(this)] {
-            if (self) self->afterCrash();
-        },
-        node());
+    After(crashPause, [this] { afterCrash(); });
 }
 
 void PPolybiusGameLogic::afterCrash() {

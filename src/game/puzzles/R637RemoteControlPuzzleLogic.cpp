@@ -144,13 +144,7 @@ void Puzzle::OnButtonPress(Node* button) {
             compileInProgress = true;
             previousWayCode = currentWayCode;
             PlayPuzzleSound(AudioList::DoorBeep, true);
-            if (t)
-                t->delayedCall(
-                    FIRST_STEP_DELAY,
-                    [self = Handle<Puzzle>(this)] {
-                        if (self) self->onePuzzleStep();
-                    },
-                    node());
+            After(FIRST_STEP_DELAY, [this] { onePuzzleStep(); });
             break;
         case PanelButton::BACK:
             changePathString("");
@@ -199,13 +193,9 @@ void Puzzle::onePuzzleStep() {
             }
             t->scaleLocal(machine, folded(machineRestScale), FADE_TIME).delay(FADE_DELAY).ease(Easing::InSine);
         }
-        if (t)
-            t->delayedCall(
-                RESTORE_DELAY,
-                [self = Handle<Puzzle>(this)] {
-                    if (self && !self->isDestroyed) self->RestorePuzzle();
-                },
-                node());
+        After(RESTORE_DELAY, [this] {
+            if (!isDestroyed) RestorePuzzle();
+        });
         return;
     }
     const char letter = currentWayCode.front();
@@ -222,23 +212,11 @@ void Puzzle::onePuzzleStep() {
         if (cell >= FIRST_ARTIFACT) {
             if (puzzleCallback) puzzleCallback(cell - 1);
             if (Text* text = ControlCodeText2.get()) text->setText(CELL_UNLOCKED_TEXT);
-            if (t)
-                t->delayedCall(
-                    MARKER_REMOVE_DELAY,
-                    [self = Handle<Puzzle>(this), cell] {
-                        if (self) self->removeArtifactMarker(cell);
-                    },
-                    node());
+            After(MARKER_REMOVE_DELAY, [this, cell] { removeArtifactMarker(cell); });
             PlayPuzzleSound(AudioList::ComputerOn, true);
         }
     }
-    if (t)
-        t->delayedCall(
-            STEP_INTERVAL,
-            [self = Handle<Puzzle>(this)] {
-                if (self) self->onePuzzleStep();
-            },
-            node());
+    After(STEP_INTERVAL, [this] { onePuzzleStep(); });
 }
 
 void Puzzle::removeArtifactMarker(int zoneValue) {
