@@ -35,8 +35,12 @@ constexpr int kInterfaceSlices = 32;
 // Times the stages of one frame when asked to: waits for the GPU at each mark, so each stage's time is its own.
 class StageClock {
 public:
+    // Waits first for what earlier frames left queued, so none of their work counts in this frame's stages.
     explicit StageClock(RenderStageTimes* into) : into_(into) {
-        if (into_) *into_ = {}, last_ = std::chrono::steady_clock::now();
+        if (!into_) return;
+        glFinish();
+        *into_ = {};
+        last_ = std::chrono::steady_clock::now();
     }
     void mark(double RenderStageTimes::*stage) {
         if (!into_) return;
