@@ -34,6 +34,9 @@ public:
     bool render(Engine& engine, bool skipUnchanged = false);
     // Stage by stage timing of each render (see Renderer::timeStages); nullptr stops it.
     void timeStages(RenderStageTimes* into);
+    // See Renderer::forgetKeptPictures and Renderer::lastRoomPlan.
+    void forgetKeptPictures() { renderer_->forgetKeptPictures(); }
+    RoomLayer::Plan::Kind lastRoomPlan() const { return renderer_->lastRoomPlan(); }
     // Blocks until the picture is finished (for timing).
     void finish();
     PixelImage readPixels() const;

@@ -1,5 +1,6 @@
 // A frame drawn from exactly what the last one was drawn from is left out, and anything that changes the
-// picture (a moved object, a recoloured backdrop) is drawn; the cached backdrop never shows a stale picture.
+// picture (a moved object, a recoloured backdrop) is drawn; the kept backdrop and room pictures never show a stale
+// picture, and a room patched where it changed looks as drawn whole.
 #ifdef BL_HAVE_SDL  // the windowed platform is built only where SDL2 and libepoxy are found
 
 #include <gtest/gtest.h>
@@ -9,11 +10,14 @@
 #include <sstream>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/sdl/FrameTimeReport.h"
 #include "platform/sdl/render/GlowMask.h"
+#include "platform/sdl/render/RoomLayer.h"
 #include "unit/sdl/RenderFixtureTest.h"
 
 namespace bl {
@@ -116,6 +120,83 @@ TEST_F(FrameReuseTest, AMenuPanelLaidOverFromItsLayerLooksAsDrawnStraightAndNeve
     node("Steam").setActive(true);
     runner().engine().destroy(menu);
     runner().step();
+}
+
+TEST_F(FrameReuseTest, ARoomPatchedWhereItChangedLooksAsDrawnWhole) {
+    // The steam moves every frame and the box a little: each frame patches the kept room where they were and are.
+    Node& box = node("i_R__RedBox");
+    runner().step();
+    frame();
+    for (int step = 0; step < 6; ++step) {
+        box.setPosition(box.position() + glm::vec3(0.15f, 0.05f, 0.0f));
+        runner().step();
+        const PixelImage patched = frame();
+        EXPECT_EQ(renderer().lastRoomPlan(), RoomLayer::Plan::Kind::Patch) << "step " << step;
+        renderer().forgetKeptPictures();
+        const PixelImage whole = frame();
+        EXPECT_EQ(renderer().lastRoomPlan(), RoomLayer::Plan::Kind::Whole);
+        EXPECT_EQ(mostChannelDifference(patched, whole), 0) << "step " << step;
+    }
+    box.setPosition(box.position() - glm::vec3(0.9f, 0.3f, 0.0f));
+    node("Steam").setActive(false);
+    runner().step();
+    frame();
+    runner().step();
+    frame();
+    EXPECT_EQ(renderer().lastRoomPlan(), RoomLayer::Plan::Kind::Keep) << "nothing in the room moved";
+    camera().node()->setPosition(camera().node()->position() + glm::vec3(0.5f, 0.0f, 0.0f));
+    runner().step();
+    frame();
+    EXPECT_EQ(renderer().lastRoomPlan(), RoomLayer::Plan::Kind::Whole) << "the camera moved";
+    camera().node()->setPosition(camera().node()->position() - glm::vec3(0.5f, 0.0f, 0.0f));
+    node("Steam").setActive(true);
+    runner().step();
+}
+
+TEST(RoomLayerTest, PlansWhatToDrawFromWhatChangedSinceTheKeptPicture) {
+    const glm::ivec2 screen(100, 100);
+    using Kind = RoomLayer::Plan::Kind;
+    const RoomLayer::Part lamp{1, {10, 10, 10, 10}}, box{2, {50, 50, 20, 20}}, moved{3, {60, 50, 20, 20}},
+        wall{4, {0, 0, 100, 80}};
+    struct Case {
+        const char* what;
+        uint64_t whole;
+        std::vector<RoomLayer::Part> parts;
+        Kind kind;
+        PixelRect area;
+    };
+    // Each case plans after the one before it.
+    const std::vector<Case> cases = {
+        {"nothing kept yet", 7, {lamp, box}, Kind::Whole, {}},
+        {"the same again", 7, {lamp, box}, Kind::Keep, {}},
+        {"the box moved: where it was and where it is", 7, {lamp, moved}, Kind::Patch, {50, 50, 30, 20}},
+        {"a part more", 7, {lamp, moved, box}, Kind::Patch, {50, 50, 20, 20}},
+        {"a part fewer, and the next ones shift", 7, {moved, box}, Kind::Patch, {10, 10, 70, 60}},
+        {"a new camera", 8, {moved, box}, Kind::Whole, {}},
+        {"a change over most of the screen", 8, {wall, box}, Kind::Whole, {}},
+    };
+    RoomLayer layer;
+    for (const Case& c : cases) {
+        const RoomLayer::Plan plan = layer.plan(c.whole, c.parts, screen);
+        EXPECT_EQ(plan.kind, c.kind) << c.what;
+        if (c.kind == Kind::Patch) EXPECT_EQ(plan.area, c.area) << c.what;
+    }
+    layer.forget();
+    EXPECT_EQ(layer.plan(8, {wall, box}, screen).kind, Kind::Whole) << "forgotten";
+}
+
+TEST(RoomLayerTest, APrimitivesAreaHoldsItsProjectionAndAPixelRound) {
+    const glm::vec2 screen(200, 100);
+    // The unit box seen straight through: half the view's width and height, in the middle.
+    const glm::mat4 world(1.0f);
+    EXPECT_EQ(RoomLayer::areaOf(glm::mat4(1.0f), world, screen), (PixelRect{49, 24, 102, 52}));
+    const glm::mat4 aside = glm::translate(glm::mat4(1.0f), glm::vec3(5.0f, 0.0f, 0.0f));
+    EXPECT_EQ(RoomLayer::areaOf(glm::mat4(1.0f), aside, screen), PixelRect{}) << "off the screen";
+    glm::mat4 eyeInside(1.0f);
+    eyeInside[3][3] = 0.0f;  // w = 0 at the centre: a point at the eye
+    EXPECT_EQ(RoomLayer::areaOf(eyeInside, world, screen), (PixelRect{0, 0, 200, 100})) << "the whole screen";
+    const glm::vec2 dot[] = {{10.5f, 20.0f}, {14.0f, 24.5f}};
+    EXPECT_EQ(RoomLayer::areaAround(dot, screen), (PixelRect{9, 19, 6, 7}));
 }
 
 TEST(GlowMaskTest, MarksTheTilesWithinReachOfAGlowingTexelAndNothingElse) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <utility>
 
 #include "engine/ui/Canvas.h"
 
@@ -22,6 +23,7 @@
 #include "platform/sdl/render/QuadRenderer.h"
 #include "platform/sdl/render/QuadWriter.h"
 #include "platform/sdl/render/RenderTarget.h"
+#include "platform/sdl/render/RoomLayer.h"
 #include "platform/sdl/render/ShapeRenderer.h"
 
 namespace bl {
@@ -31,6 +33,8 @@ namespace {
 // nearer than the one before, so it shows in front of everything drawn before it.
 constexpr float kRoomDepthNear = 0.5f;
 constexpr int kInterfaceSlices = 32;
+
+}  // namespace
 
 // Times the stages of one frame when asked to: waits for the GPU at each mark, so each stage's time is its own.
 class StageClock {
@@ -54,8 +58,6 @@ private:
     RenderStageTimes* into_;
     std::chrono::steady_clock::time_point last_;
 };
-
-}  // namespace
 
 Renderer::Renderer(const RendererSettings& settings) : settings_(settings) {}
 Renderer::~Renderer() = default;
@@ -164,14 +166,17 @@ bool Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool 
 
     quads_->upload(quadVertices_, atlas_);
     // The backdrop canvas lies behind the room, the rest of the interface in front of it. A multisampled target
-    // cannot take a copy of the cached picture, so it draws the backdrop itself.
-    drawBackdrop(drawInto, size, firstInterfaceQuad, !drawTarget);
-    clock.mark(&RenderStageTimes::backdrop);
+    // cannot take a copy of the kept room picture, so it draws the room itself.
+    if (drawTarget || !drawRoomThroughLayer(drawInto, size, firstInterfaceQuad, clock)) {
+        lastRoomPlan_ = RoomLayer::Plan::Kind::Whole;
+        drawBackdrop(drawInto, size, firstInterfaceQuad, !drawTarget);
+        clock.mark(&RenderStageTimes::backdrop);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        drawScene(glm::vec2(size));
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, drawInto);
     glViewport(0, 0, size.x, size.y);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    drawScene(glm::vec2(size));
     clock.mark(&RenderStageTimes::room);
     // Near room objects (the close-up) cover the interface up to their place in it; what follows (dialogs,
     // menus, cards) covers them.
@@ -255,24 +260,98 @@ void Renderer::drawBackdrop(GLuint target, glm::ivec2 size, int firstInterfaceQu
     if (cacheable && !backdrop_) backdrop_ = RenderTarget::create(size, 0, false, problem);
     if (cacheable && backdrop_) cacheable = backdrop_->resize(size, problem);
     const uint64_t signature = cacheable ? backdropSignatureOf(size, firstInterfaceQuad) : 0;
-    const bool redraw = !cacheable || backdropSignature_ != signature;
-    if (redraw) {
-        glBindFramebuffer(GL_FRAMEBUFFER, cacheable ? backdrop_->framebuffer() : target);
-        glViewport(0, 0, size.x, size.y);
-        const glm::vec4 background = drawList_.clearColor;
-        glClearColor(background.r, background.g, background.b, 1.0f);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_SCISSOR_TEST);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        drawInterface(glm::vec2(size), firstInterfaceQuad, 0, interface_.backgroundRuns);
+    if (cacheable && backdropSignature_ != signature) {
+        // The kept backdrop is drawn whole, whatever bounds the target's drawing.
+        const std::optional<PixelRect> bound = std::exchange(bound_, std::nullopt);
+        clearAndDrawBackdrop(backdrop_->framebuffer(), size, firstInterfaceQuad);
+        bound_ = bound;
     }
     if (!cacheable) {
         backdropSignature_.reset();
+        clearAndDrawBackdrop(target, size, firstInterfaceQuad);
         return;
     }
     backdropSignature_ = signature;
-    glDisable(GL_SCISSOR_TEST);
+    keepInsideBound();
     blit(backdrop_->framebuffer(), target, size);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, size.x, size.y);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::clearAndDrawBackdrop(GLuint target, glm::ivec2 size, int firstInterfaceQuad) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, size.x, size.y);
+    const glm::vec4 background = drawList_.clearColor;
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    keepInsideBound();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawInterface(glm::vec2(size), firstInterfaceQuad, 0, interface_.backgroundRuns);
+    keepInsideBound();
+}
+
+void Renderer::forgetKeptPictures() {
+    drawnSignature_.reset();
+    backdropSignature_.reset();
+    roomLayer_.forget();
+    interfaceLayer_->forget();
+}
+
+bool Renderer::drawRoomThroughLayer(GLuint target, glm::ivec2 size, int firstInterfaceQuad, StageClock& clock) {
+    std::string problem;
+    RenderTarget* layer = roomLayer_.target(size, problem);
+    if (!layer) return false;
+    const RoomLayer::Plan plan = roomLayer_.plan(roomSignatureOf(size, firstInterfaceQuad), roomParts(size), size);
+    lastRoomPlan_ = plan.kind;
+    if (plan.kind != RoomLayer::Plan::Kind::Keep) {
+        if (plan.kind == RoomLayer::Plan::Kind::Patch) bound_ = plan.area;
+        drawBackdrop(layer->framebuffer(), size, firstInterfaceQuad, true);
+        clock.mark(&RenderStageTimes::backdrop);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        drawScene(glm::vec2(size));
+        bound_.reset();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    blit(layer->framebuffer(), target, size);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    return true;
+}
+
+std::vector<RoomLayer::Part> Renderer::roomParts(glm::ivec2 size) const {
+    std::vector<RoomLayer::Part> parts;
+    parts.reserve(roomShapes_.size() + drawList_.particles.size());
+    const glm::mat4 viewProjection = drawList_.projection * drawList_.view;
+    for (const ShapeDraw& shape : roomShapes_) {
+        FrameSignature fingerprint;
+        fingerprint.add(shape.kind);
+        fingerprint.add(shape.world);
+        fingerprint.add(shape.color);
+        fingerprint.add(shape.unlit);
+        parts.push_back({fingerprint.value(), RoomLayer::areaOf(viewProjection, shape.world, glm::vec2(size))});
+    }
+    // The particles are the first quads, four corners each.
+    for (size_t i = 0; i < drawList_.particles.size(); ++i) {
+        const auto corners = std::span<const ScreenVertex>(quadVertices_).subspan(i * 4, 4);
+        FrameSignature fingerprint;
+        fingerprint.addAll(corners);
+        glm::vec2 points[4];
+        for (int c = 0; c < 4; ++c) points[c] = glm::vec2(corners[c].position);
+        parts.push_back({fingerprint.value(), RoomLayer::areaAround(points, glm::vec2(size))});
+    }
+    return parts;
+}
+
+uint64_t Renderer::roomSignatureOf(glm::ivec2 size, int firstInterfaceQuad) const {
+    FrameSignature signature;
+    signature.add(backdropSignatureOf(size, firstInterfaceQuad));
+    signature.add(drawList_.view);
+    signature.add(drawList_.projection);
+    signature.add(pixelsPerUnit_);
+    return signature.value();
 }
 
 void Renderer::drawInterfaceThroughLayer(GLuint target, glm::ivec2 size, int firstInterfaceQuad) {
@@ -336,6 +415,16 @@ uint64_t Renderer::backdropSignatureOf(glm::ivec2 size, int firstInterfaceQuad) 
     }
     const size_t begin = static_cast<size_t>(firstInterfaceQuad) * 4;
     signature.addAll(std::span<const ScreenVertex>(quadVertices_).subspan(begin, endQuad * 4 - begin));
+    for (size_t i = 0; i < interface_.backgroundRuns; ++i) {
+        const InterfaceRun& run = interface_.runs[i];
+        if (run.kind != InterfaceRun::Kind::Shapes) continue;
+        for (const ShapeDraw& shape : std::span<const ShapeDraw>(interface_.shapes).subspan(run.first, run.count)) {
+            signature.add(shape.kind);
+            signature.add(shape.world);
+            signature.add(shape.color);
+            signature.add(shape.unlit);
+        }
+    }
     signature.add(atlas_.generation());
     return signature.value();
 }
@@ -358,7 +447,7 @@ void Renderer::drawInterface(const glm::vec2& size, int firstInterfaceQuad, size
         }
         if (slice == kInterfaceSlices) {
             // Out of slices: the room is drawn already, so the depth buffer may start again.
-            glDisable(GL_SCISSOR_TEST);
+            keepInsideBound();
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);
             clip(run);
@@ -372,16 +461,32 @@ void Renderer::drawInterface(const glm::vec2& size, int firstInterfaceQuad, size
                       drawList_.projection, pixelsPerUnit_);
     }
     glDepthRangef(0.0f, 1.0f);
-    glDisable(GL_SCISSOR_TEST);
+    keepInsideBound();
 }
 
 void Renderer::clip(const InterfaceRun& run) {
     if (!run.clipped) {
+        keepInsideBound();
+        return;
+    }
+    PixelRect area = run.clip;
+    if (bound_) {
+        const int x0 = std::max(area.x, bound_->x), y0 = std::max(area.y, bound_->y);
+        const int x1 = std::min(area.x + area.width, bound_->x + bound_->width);
+        const int y1 = std::min(area.y + area.height, bound_->y + bound_->height);
+        area = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+}
+
+void Renderer::keepInsideBound() {
+    if (!bound_) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(run.clip.x, run.clip.y, run.clip.width, run.clip.height);
+    glScissor(bound_->x, bound_->y, bound_->width, bound_->height);
 }
 
 void Renderer::blit(GLuint from, GLuint to, glm::ivec2 size) {

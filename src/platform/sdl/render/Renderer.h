@@ -1,7 +1,8 @@
 // Draws one frame of an engine as its main camera sees it, into a framebuffer: the room's shapes (depth-tested, solid
 // then see-through), its particles, then every interface canvas in draw order with the 3D objects placed under
-// interface rectangles in front of their interface, then the camera's bloom and glitch. Needs a current GL context (ES
-// 3.0 or desktop 3.3).
+// interface rectangles in front of their interface, then the camera's bloom and glitch. The backdrop and the room come
+// from a kept picture of them that only what changed is drawn into (RoomLayer). Needs a current GL context (ES 3.0 or
+// desktop 3.3).
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "platform/sdl/render/InterfaceBuilder.h"
 #include "platform/sdl/render/InterfaceFrame.h"
 #include "platform/sdl/render/PixelImage.h"
+#include "platform/sdl/render/RoomLayer.h"
 
 namespace bl {
 
@@ -28,6 +30,7 @@ class PostEffects;
 class QuadRenderer;
 class RenderTarget;
 class ShapeRenderer;
+class StageClock;
 
 struct RendererSettings {
     // The most samples per pixel for smooth edges (the platform's smoothEdgeSamples picks up to this each
@@ -58,6 +61,11 @@ public:
     bool render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool skipUnchanged = false);
     // The next render draws whatever it is given (the framebuffer's picture was lost or is wanted again).
     void invalidate() { drawnSignature_.reset(); }
+    // The next render draws everything afresh instead of from the pictures kept between frames (the room, the
+    // backdrop, a resting interface).
+    void forgetKeptPictures();
+    // How the last render drew the room from its kept picture (for tests).
+    RoomLayer::Plan::Kind lastRoomPlan() const { return lastRoomPlan_; }
     // While set, each render waits for the GPU after every stage and writes the stages' times there.
     void timeStages(RenderStageTimes* into) { stageTimes_ = into; }
     // What framebuffer holds now.
@@ -76,10 +84,18 @@ private:
     static void blit(GLuint from, GLuint to, glm::ivec2 size);
     // The multisampled target for this many samples (none for 0), made anew when the count changes.
     RenderTarget* multisampledTarget(int samples, glm::ivec2 size);
-    // Clears the target to the background colour with the backdrop canvas on it: from the cached picture when the
-    // backdrop has not changed, else by drawing it.
+    // Clears the target to the background colour with the backdrop canvas on it, inside bound_ if one is set: from
+    // the kept picture of them when cacheable and the backdrop has not changed since it was drawn, else by drawing.
     void drawBackdrop(GLuint target, glm::ivec2 size, int firstInterfaceQuad, bool cacheable);
+    void clearAndDrawBackdrop(GLuint target, glm::ivec2 size, int firstInterfaceQuad);
     uint64_t backdropSignatureOf(glm::ivec2 size, int firstInterfaceQuad) const;
+    // Backdrop and room onto target from the kept room picture, after drawing into it what changed; false when there
+    // is no picture to keep them in (the caller draws them straight).
+    bool drawRoomThroughLayer(GLuint target, glm::ivec2 size, int firstInterfaceQuad, StageClock& clock);
+    std::vector<RoomLayer::Part> roomParts(glm::ivec2 size) const;
+    uint64_t roomSignatureOf(glm::ivec2 size, int firstInterfaceQuad) const;
+    // Scissors to bound_ while one is set, else clips nothing.
+    void keepInsideBound();
     // What this frame is drawn from (after the lists are built).
     uint64_t signatureOf(GLuint framebuffer, glm::ivec2 size, const GlitchFrame& glitch) const;
 
@@ -93,6 +109,10 @@ private:
     // The background colour with the backdrop canvas drawn on it, redrawn only when that changes.
     std::unique_ptr<RenderTarget> backdrop_;
     std::optional<uint64_t> backdropSignature_;
+    RoomLayer roomLayer_;
+    RoomLayer::Plan::Kind lastRoomPlan_ = RoomLayer::Plan::Kind::Whole;
+    // While the kept room picture is patched: the only pixels drawn.
+    std::optional<PixelRect> bound_;
     GlyphAtlas atlas_;
     InterfaceBuilder interfaceBuilder_{atlas_};
 
