@@ -272,10 +272,13 @@ void Renderer::drawBackdrop(GLuint target, glm::ivec2 size, int firstInterfaceQu
         return;
     }
     backdropSignature_ = signature;
-    keepInsideBound();
-    blit(backdrop_->framebuffer(), target, size);
+    // Copied rectangle for rectangle rather than through a scissor: a software renderer copies the rows straight
+    // where a scissored copy would go through a program of its own.
+    glDisable(GL_SCISSOR_TEST);
+    blit(backdrop_->framebuffer(), target, bound_.value_or(PixelRect{0, 0, size.x, size.y}));
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.x, size.y);
+    keepInsideBound();
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
@@ -489,10 +492,13 @@ void Renderer::keepInsideBound() {
     glScissor(bound_->x, bound_->y, bound_->width, bound_->height);
 }
 
-void Renderer::blit(GLuint from, GLuint to, glm::ivec2 size) {
+void Renderer::blit(GLuint from, GLuint to, glm::ivec2 size) { blit(from, to, PixelRect{0, 0, size.x, size.y}); }
+
+void Renderer::blit(GLuint from, GLuint to, const PixelRect& area) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const int x1 = area.x + area.width, y1 = area.y + area.height;
+    glBlitFramebuffer(area.x, area.y, x1, y1, area.x, area.y, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 PixelImage Renderer::readPixels(GLuint framebuffer, glm::ivec2 size) {

@@ -82,6 +82,8 @@ private:
     void drawInterfaceThroughLayer(GLuint target, glm::ivec2 size, int firstInterfaceQuad);
     void clip(const InterfaceRun& run);
     static void blit(GLuint from, GLuint to, glm::ivec2 size);
+    // The same rectangle of from onto to.
+    static void blit(GLuint from, GLuint to, const PixelRect& area);
     // The multisampled target for this many samples (none for 0), made anew when the count changes.
     RenderTarget* multisampledTarget(int samples, glm::ivec2 size);
     // Clears the target to the background colour with the backdrop canvas on it, inside bound_ if one is set: from
