@@ -12,6 +12,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/Bloom.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -122,13 +123,18 @@ TEST_F(FrameReuseTest, AMenuPanelLaidOverFromItsLayerLooksAsDrawnStraightAndNeve
     runner().step();
 }
 
-TEST_F(FrameReuseTest, ARoomPatchedWhereItChangedLooksAsDrawnWhole) {
+class RoomPatchTest : public FrameReuseTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RoomPatchTest, ARoomPatchedWhereItChangedLooksAsDrawnWhole) {
     // The steam moves every frame and the box a little: each frame patches the kept room where they were and are.
+    // With bloom, the glow is worked out again only around the patch; the lamp glows, and the box moves towards it.
+    const bool bloom = GetParam();
+    node("MainCamera").getComponent<Bloom>()->setEnabled(bloom);
     Node& box = node("i_R__RedBox");
     runner().step();
     frame();
     for (int step = 0; step < 6; ++step) {
-        box.setPosition(box.position() + glm::vec3(0.15f, 0.05f, 0.0f));
+        box.setPosition(box.position() + glm::vec3(0.6f, 0.05f, 0.0f));
         runner().step();
         const PixelImage patched = frame();
         EXPECT_EQ(renderer().lastRoomPlan(), RoomLayer::Plan::Kind::Patch) << "step " << step;
@@ -137,7 +143,7 @@ TEST_F(FrameReuseTest, ARoomPatchedWhereItChangedLooksAsDrawnWhole) {
         EXPECT_EQ(renderer().lastRoomPlan(), RoomLayer::Plan::Kind::Whole);
         EXPECT_EQ(mostChannelDifference(patched, whole), 0) << "step " << step;
     }
-    box.setPosition(box.position() - glm::vec3(0.9f, 0.3f, 0.0f));
+    box.setPosition(box.position() - glm::vec3(3.6f, 0.3f, 0.0f));
     node("Steam").setActive(false);
     runner().step();
     frame();
@@ -150,8 +156,12 @@ TEST_F(FrameReuseTest, ARoomPatchedWhereItChangedLooksAsDrawnWhole) {
     EXPECT_EQ(renderer().lastRoomPlan(), RoomLayer::Plan::Kind::Whole) << "the camera moved";
     camera().node()->setPosition(camera().node()->position() - glm::vec3(0.5f, 0.0f, 0.0f));
     node("Steam").setActive(true);
+    node("MainCamera").getComponent<Bloom>()->setEnabled(false);
     runner().step();
 }
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutBloom, RoomPatchTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Bloom" : "Plain"; });
 
 TEST(RoomLayerTest, PlansWhatToDrawFromWhatChangedSinceTheKeptPicture) {
     const glm::ivec2 screen(100, 100);

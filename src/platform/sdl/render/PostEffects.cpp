@@ -154,8 +154,9 @@ bool PostEffects::setUp(std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     bloomA_ = RenderTarget::create({1, 1}, 0, false, error);
     bloomB_ = RenderTarget::create({1, 1}, 0, false, error);
+    bloomC_ = RenderTarget::create({1, 1}, 0, false, error);
     half_ = RenderTarget::create({1, 1}, 0, false, error);
-    return bloomA_ && bloomB_ && half_;
+    return bloomA_ && bloomB_ && bloomC_ && half_;
 }
 
 PostEffects::~PostEffects() {
@@ -187,6 +188,7 @@ void PostEffects::bloom(GLuint sceneTexture, bool halfSize, glm::ivec2 size, con
     std::string ignored;
     bloomA_->resize(small, ignored);
     bloomB_->resize(small, ignored);
+    bloomC_->resize(small, ignored);
     const ShaderProgram& bright = halfSize ? *brightFromHalf_ : *bright_;
     bright.use();
     glUniform2f(bright.uniform("uTexel"), 1.0f / static_cast<float>(size.x), 1.0f / static_cast<float>(size.y));
@@ -225,20 +227,31 @@ void PostEffects::readBack(const RenderTarget& target) {
     glReadPixels(0, 0, target.size().x, target.size().y, GL_RGBA, GL_UNSIGNED_BYTE, readback_.data());
 }
 
-void PostEffects::addBloom(GLuint target, glm::ivec2 size, const ImageEffects& effects) {
+void PostEffects::addBloom(GLuint target, glm::ivec2 size, const ImageEffects& effects,
+                           std::optional<PixelRect> changed) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
-    // Each half-size texel is the mean of a 2 × 2 block, so the threshold pass's taps read the same block means
-    // they would read from the full picture.
-    std::string ignored;
-    half_->resize(glm::max(size / 2, glm::ivec2(1)), ignored);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, half_->framebuffer());
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, half_->size().x, half_->size().y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindVertexArray(emptyVertexArray_);
-    bloom(half_->texture(), true, size, effects);
+    const std::pair<glm::ivec2, float> made{size, effects.bloomThreshold};
+    if (software_ && changed && glowFor_ == made) {
+        if (changed->width > 0 && changed->height > 0) {
+            patchGlow(target, size, *changed, effects);
+            findGlow(size);
+        }
+    } else {
+        // Each half-size texel is the mean of a 2 × 2 block, so the threshold pass's taps read the same block
+        // means they would read from the full picture.
+        std::string ignored;
+        half_->resize(glm::max(size / 2, glm::ivec2(1)), ignored);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, half_->framebuffer());
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, half_->size().x, half_->size().y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        bloom(half_->texture(), true, size, effects);
+        if (glowLeft_ && software_) findGlow(size);
+        glowFor_ = made;
+    }
     if (!glowLeft_) {
         glBindVertexArray(0);
         return;
@@ -247,15 +260,58 @@ void PostEffects::addBloom(GLuint target, glm::ivec2 size, const ImageEffects& e
     glUniform1f(addBloom_->uniform("uBloomIntensity"), effects.bloomIntensity);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
-    if (software_) {
-        // Only onto the tiles whose bilinear reads meet a glow texel above zero.
-        readBack(*bloomA_);
-        mask_.read(readback_, bloomA_->size(), 1);
-        spans_ = mask_.spans(size);
-    }
     pass(*addBloom_, target, size, bloomA_->texture(), software_ ? &spans_ : nullptr);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+void PostEffects::findGlow(glm::ivec2 size) {
+    // Only onto the tiles whose bilinear reads meet a glow texel above zero.
+    readBack(*bloomA_);
+    mask_.read(readback_, bloomA_->size(), 1);
+    glowLeft_ = !mask_.empty();
+    spans_ = mask_.spans(size);
+}
+
+void PostEffects::patchGlow(GLuint target, glm::ivec2 size, const PixelRect& changed, const ImageEffects& effects) {
+    const glm::ivec2 half = half_->size(), small = bloomA_->size();
+    auto clampTo = [](glm::ivec2 low, glm::ivec2 high, glm::ivec2 bounds) {
+        low = glm::clamp(low, glm::ivec2(0), bounds);
+        high = glm::clamp(high, glm::ivec2(0), bounds);
+        return PixelRect{low.x, low.y, high.x - low.x, high.y - low.y};
+    };
+    // The half-size texels over the changed pixels, copied again from the picture.
+    const glm::ivec2 from(changed.x, changed.y), to(changed.x + changed.width, changed.y + changed.height);
+    const PixelRect halfArea = clampTo(from / 2, (to + 1) / 2, half);
+    if (halfArea.width <= 0 || halfArea.height <= 0) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, half_->framebuffer());
+    glBlitFramebuffer(halfArea.x * 2, halfArea.y * 2, std::min(size.x, (halfArea.x + halfArea.width) * 2),
+                      std::min(size.y, (halfArea.y + halfArea.height) * 2), halfArea.x, halfArea.y,
+                      halfArea.x + halfArea.width, halfArea.y + halfArea.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    // The glow texels whose threshold reads meet them (two texels round for rounding between the sizes), those the
+    // blur carries that to, and the threshold over the blur's reach of those.
+    const glm::ivec2 lit0(halfArea.x / 2 - 2, halfArea.y / 2 - 2),
+        lit1((halfArea.x + halfArea.width + 1) / 2 + 2, (halfArea.y + halfArea.height + 1) / 2 + 2);
+    const std::vector<PixelRect> reached{clampTo(lit0 - kBlurReach, lit1 + kBlurReach, small)};
+    const std::vector<PixelRect> read{clampTo(lit0 - 2 * kBlurReach, lit1 + 2 * kBlurReach, small)};
+    brightFromHalf_->use();
+    glUniform2f(brightFromHalf_->uniform("uTexel"), 1.0f / static_cast<float>(size.x),
+                1.0f / static_cast<float>(size.y));
+    glUniform1f(brightFromHalf_->uniform("uThreshold"), effects.bloomThreshold);
+    pass(*brightFromHalf_, bloomC_->framebuffer(), small, half_->texture(), &read);
+    // The same two rounds as the whole glow, between the other two pictures; the last writes only what it reached.
+    const GLint direction = blur_->uniform("uDirection");
+    for (float spread : kBlurSpreads) {
+        const bool last = spread == kBlurSpreads[std::size(kBlurSpreads) - 1];
+        blur_->use();
+        glUniform2f(direction, spread / static_cast<float>(small.x), 0.0f);
+        pass(*blur_, bloomB_->framebuffer(), small, bloomC_->texture(), &read);
+        blur_->use();
+        glUniform2f(direction, 0.0f, spread / static_cast<float>(small.y));
+        pass(*blur_, last ? bloomA_->framebuffer() : bloomC_->framebuffer(), small, bloomB_->texture(),
+             last ? &reached : &read);
+    }
 }
 
 void PostEffects::apply(GLuint sceneTexture, glm::ivec2 size, const ImageEffects& effects, const GlitchFrame& glitch,
@@ -265,6 +321,7 @@ void PostEffects::apply(GLuint sceneTexture, glm::ivec2 size, const ImageEffects
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(emptyVertexArray_);
+    glowFor_.reset();
     const bool bloomOn = effects.bloom && effects.bloomIntensity > 0.0f;
     if (bloomOn) bloom(sceneTexture, false, size, effects);
 

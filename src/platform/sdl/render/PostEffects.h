@@ -3,7 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -28,8 +30,14 @@ public:
         return (effects.bloom && effects.bloomIntensity > 0.0f) || glitch.active();
     }
     // The bloom alone, added onto the finished picture in target (size pixels) where it lies: the picture is read
-    // at half size, and no full-size copy is made. For frames without a glitch.
-    void addBloom(GLuint target, glm::ivec2 size, const ImageEffects& effects);
+    // at half size, and no full-size copy is made. For frames without a glitch. changed: where the picture differs
+    // from the one the last addBloom was given (the same size and effects, and no other pass since), or nothing for
+    // a picture that may differ anywhere. On a software renderer the glow is then worked out again only where that
+    // can change it.
+    void addBloom(GLuint target, glm::ivec2 size, const ImageEffects& effects,
+                  std::optional<PixelRect> changed = std::nullopt);
+    // The next addBloom works out the whole glow (the picture it was made from is gone).
+    void forgetGlow() { glowFor_.reset(); }
     // Reads the scene picture (a texture of size pixels) and writes the processed one into output.
     void apply(GLuint sceneTexture, glm::ivec2 size, const ImageEffects& effects, const GlitchFrame& glitch,
                GLuint output);
@@ -43,9 +51,16 @@ private:
     void pass(const ShaderProgram& program, GLuint target, glm::ivec2 size, GLuint texture,
               const std::vector<PixelRect>* only = nullptr);
     void readBack(const RenderTarget& target);
+    // The glow again inside the glow texels that changed pixels of the picture can reach, from the half-size picture
+    // made anew there only.
+    void patchGlow(GLuint target, glm::ivec2 size, const PixelRect& changed, const ImageEffects& effects);
+    // Where the glow has anything, as rectangles of the full picture, from bloomA_.
+    void findGlow(glm::ivec2 size);
 
     std::unique_ptr<ShaderProgram> bright_, brightFromHalf_, blur_, composite_, bloomComposite_;
-    std::unique_ptr<RenderTarget> bloomA_, bloomB_, half_;
+    std::unique_ptr<RenderTarget> bloomA_, bloomB_, bloomC_, half_;
+    // The size and threshold the glow in bloomA_ and the half-size picture were last made for.
+    std::optional<std::pair<glm::ivec2, float>> glowFor_;
     std::unique_ptr<ShaderProgram> addBloom_;
     GLuint emptyVertexArray_ = 0;
     GLuint black_ = 0;  // stands in for the bloom when it is off

@@ -34,6 +34,16 @@ namespace {
 constexpr float kRoomDepthNear = 0.5f;
 constexpr int kInterfaceSlices = 32;
 
+// What a shape is drawn from, field by field (the struct has padding).
+void addShapes(FrameSignature& signature, std::span<const ShapeDraw> shapes) {
+    for (const ShapeDraw& shape : shapes) {
+        signature.add(shape.kind);
+        signature.add(shape.world);
+        signature.add(shape.color);
+        signature.add(shape.unlit);
+    }
+}
+
 }  // namespace
 
 // Times the stages of one frame when asked to: waits for the GPU at each mark, so each stage's time is its own.
@@ -186,6 +196,7 @@ bool Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool 
         drawInterfaceThroughLayer(drawInto, size, firstInterfaceQuad);
     } else {
         interfaceLayer_->forget();
+        interfaceFromLayer_ = false;
         drawInterface(glm::vec2(size), firstInterfaceQuad, interface_.backgroundRuns, nearRun);
         if (!frontShapes_.empty()) {
             glDepthMask(GL_TRUE);
@@ -204,7 +215,12 @@ bool Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool 
         if (!post) blit(scene_->framebuffer(), framebuffer, size);
     }
     if (post) post_->apply(scene_->texture(), size, drawList_.effects, glitch, framebuffer);
-    if (bloomInPlace) post_->addBloom(framebuffer, size, drawList_.effects);
+    if (bloomInPlace) {
+        post_->addBloom(framebuffer, size, drawList_.effects, changedSinceLastBloom(size, firstInterfaceQuad));
+    } else {
+        lastOverlay_.reset();
+        if (post_) post_->forgetGlow();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     clock.mark(&RenderStageTimes::post);
     drawnOnce_ = true;
@@ -228,12 +244,7 @@ uint64_t Renderer::signatureOf(GLuint framebuffer, glm::ivec2 size, const Glitch
     // Field by field: the structs have padding.
     for (const auto* shapes : {&roomShapes_, &frontShapes_, &interface_.shapes}) {
         signature.add(shapes->size());
-        for (const ShapeDraw& shape : *shapes) {
-            signature.add(shape.kind);
-            signature.add(shape.world);
-            signature.add(shape.color);
-            signature.add(shape.unlit);
-        }
+        addShapes(signature, *shapes);
     }
     signature.addAll(std::span<const ScreenVertex>(quadVertices_));
     signature.add(interface_.backgroundRuns);
@@ -297,6 +308,8 @@ void Renderer::clearAndDrawBackdrop(GLuint target, glm::ivec2 size, int firstInt
 
 void Renderer::forgetKeptPictures() {
     drawnSignature_.reset();
+    lastOverlay_.reset();
+    if (post_) post_->forgetGlow();
     backdropSignature_.reset();
     roomLayer_.forget();
     interfaceLayer_->forget();
@@ -308,6 +321,7 @@ bool Renderer::drawRoomThroughLayer(GLuint target, glm::ivec2 size, int firstInt
     if (!layer) return false;
     const RoomLayer::Plan plan = roomLayer_.plan(roomSignatureOf(size, firstInterfaceQuad), roomParts(size), size);
     lastRoomPlan_ = plan.kind;
+    lastRoomPatch_ = plan.area;
     if (plan.kind != RoomLayer::Plan::Kind::Keep) {
         if (plan.kind == RoomLayer::Plan::Kind::Patch) bound_ = plan.area;
         drawBackdrop(layer->framebuffer(), size, firstInterfaceQuad, true);
@@ -330,10 +344,7 @@ std::vector<RoomLayer::Part> Renderer::roomParts(glm::ivec2 size) const {
     const glm::mat4 viewProjection = drawList_.projection * drawList_.view;
     for (const ShapeDraw& shape : roomShapes_) {
         FrameSignature fingerprint;
-        fingerprint.add(shape.kind);
-        fingerprint.add(shape.world);
-        fingerprint.add(shape.color);
-        fingerprint.add(shape.unlit);
+        addShapes(fingerprint, std::span<const ShapeDraw>(&shape, 1));
         parts.push_back({fingerprint.value(), RoomLayer::areaOf(viewProjection, shape.world, glm::vec2(size))});
     }
     // The particles are the first quads, four corners each.
@@ -346,6 +357,37 @@ std::vector<RoomLayer::Part> Renderer::roomParts(glm::ivec2 size) const {
         parts.push_back({fingerprint.value(), RoomLayer::areaAround(points, glm::vec2(size))});
     }
     return parts;
+}
+
+std::optional<PixelRect> Renderer::changedSinceLastBloom(glm::ivec2 size, int firstInterfaceQuad) {
+    // Everything drawn over the kept room, and the effects: while that stays, the picture changed only where the
+    // room was patched.
+    FrameSignature overlay;
+    overlay.add(size);
+    overlay.addAll(std::span<const ScreenVertex>(quadVertices_).subspan(static_cast<size_t>(firstInterfaceQuad) * 4));
+    overlay.add(interface_.runs.size());
+    for (const InterfaceRun& run : interface_.runs) {
+        overlay.add(run.kind);
+        overlay.add(run.first);
+        overlay.add(run.count);
+        overlay.add(run.clipped);
+        overlay.add(run.clip);
+    }
+    overlay.add(interface_.nearObjectsRun);
+    for (const auto* shapes : {&frontShapes_, &interface_.shapes}) {
+        overlay.add(shapes->size());
+        addShapes(overlay, *shapes);
+    }
+    overlay.add(drawList_.view);
+    overlay.add(drawList_.projection);
+    for (float value : {drawList_.effects.bloomIntensity, drawList_.effects.bloomThreshold}) overlay.add(value);
+    overlay.add(atlas_.generation());
+    // Laid over from its layer, the interface may differ by a step of rounding from the same drawn straight.
+    overlay.add(interfaceFromLayer_);
+    const bool same = lastOverlay_ == overlay.value();
+    lastOverlay_ = overlay.value();
+    if (!same || lastRoomPlan_ == RoomLayer::Plan::Kind::Whole) return std::nullopt;
+    return lastRoomPlan_ == RoomLayer::Plan::Kind::Keep ? PixelRect{} : lastRoomPatch_;
 }
 
 uint64_t Renderer::roomSignatureOf(glm::ivec2 size, int firstInterfaceQuad) const {
@@ -376,12 +418,7 @@ void Renderer::drawInterfaceThroughLayer(GLuint target, glm::ivec2 size, int fir
             continue;
         }
         hasShapes = true;
-        for (const ShapeDraw& shape : std::span<const ShapeDraw>(interface_.shapes).subspan(run.first, run.count)) {
-            signature.add(shape.kind);
-            signature.add(shape.world);
-            signature.add(shape.color);
-            signature.add(shape.unlit);
-        }
+        addShapes(signature, std::span<const ShapeDraw>(interface_.shapes).subspan(run.first, run.count));
     }
     if (hasShapes) {
         signature.add(drawList_.view);
@@ -395,6 +432,7 @@ void Renderer::drawInterfaceThroughLayer(GLuint target, glm::ivec2 size, int fir
             : std::span<const ScreenVertex>();
     InterfaceLayer::Use use = interfaceLayer_->plan(signature.value(), quads, hasShapes, size);
     if (use == InterfaceLayer::Use::Redraw && !interfaceLayer_->begin(size)) use = InterfaceLayer::Use::Direct;
+    interfaceFromLayer_ = use != InterfaceLayer::Use::Direct;
     if (use == InterfaceLayer::Use::Direct) {
         drawInterface(glm::vec2(size), firstInterfaceQuad, firstRun, endRun);
         return;
@@ -421,12 +459,7 @@ uint64_t Renderer::backdropSignatureOf(glm::ivec2 size, int firstInterfaceQuad) 
     for (size_t i = 0; i < interface_.backgroundRuns; ++i) {
         const InterfaceRun& run = interface_.runs[i];
         if (run.kind != InterfaceRun::Kind::Shapes) continue;
-        for (const ShapeDraw& shape : std::span<const ShapeDraw>(interface_.shapes).subspan(run.first, run.count)) {
-            signature.add(shape.kind);
-            signature.add(shape.world);
-            signature.add(shape.color);
-            signature.add(shape.unlit);
-        }
+        addShapes(signature, std::span<const ShapeDraw>(interface_.shapes).subspan(run.first, run.count));
     }
     signature.add(atlas_.generation());
     return signature.value();

@@ -96,6 +96,9 @@ private:
     bool drawRoomThroughLayer(GLuint target, glm::ivec2 size, int firstInterfaceQuad, StageClock& clock);
     std::vector<RoomLayer::Part> roomParts(glm::ivec2 size) const;
     uint64_t roomSignatureOf(glm::ivec2 size, int firstInterfaceQuad) const;
+    // Where this frame's picture differs from the last one the bloom was added onto: the room's patch while all
+    // over it stayed the same, else nothing (anywhere).
+    std::optional<PixelRect> changedSinceLastBloom(glm::ivec2 size, int firstInterfaceQuad);
     // Scissors to bound_ while one is set, else clips nothing.
     void keepInsideBound();
     // What this frame is drawn from (after the lists are built).
@@ -113,6 +116,9 @@ private:
     std::optional<uint64_t> backdropSignature_;
     RoomLayer roomLayer_;
     RoomLayer::Plan::Kind lastRoomPlan_ = RoomLayer::Plan::Kind::Whole;
+    PixelRect lastRoomPatch_;
+    std::optional<uint64_t> lastOverlay_;
+    bool interfaceFromLayer_ = false;  // this frame's interface was laid over from its kept layer
     // While the kept room picture is patched: the only pixels drawn.
     std::optional<PixelRect> bound_;
     GlyphAtlas atlas_;
