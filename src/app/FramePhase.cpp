@@ -14,6 +14,8 @@ std::string currentFramePhase() {
     const RoomViewController* view = RoomViewController::Instance();
     const Node* room = view ? view->GetRoom() : nullptr;
     if (!room) return "start";
+    // While a turn is under way the whole room moves: its frames are a phase of their own.
+    if (view->IsRotating()) return room->name() + "-turning";
     std::string phase = room->name() + "-" + rotatePositionName(view->GetRoomRotationPos());
     if (const Node* place = view->zoomPlace.get()) phase += "-" + place->name();
     return phase;
