@@ -44,6 +44,18 @@ void addShapes(FrameSignature& signature, std::span<const ShapeDraw> shapes) {
     }
 }
 
+// Which interface runs a frame draws, and where they clip.
+void addRuns(FrameSignature& signature, std::span<const InterfaceRun> runs) {
+    signature.add(runs.size());
+    for (const InterfaceRun& run : runs) {
+        signature.add(run.kind);
+        signature.add(run.first);
+        signature.add(run.count);
+        signature.add(run.clipped);
+        signature.add(run.clip);
+    }
+}
+
 }  // namespace
 
 // Times the stages of one frame when asked to: waits for the GPU at each mark, so each stage's time is its own.
@@ -248,14 +260,7 @@ uint64_t Renderer::signatureOf(GLuint framebuffer, glm::ivec2 size, const Glitch
     }
     signature.addAll(std::span<const ScreenVertex>(quadVertices_));
     signature.add(interface_.backgroundRuns);
-    signature.add(interface_.runs.size());
-    for (const InterfaceRun& run : interface_.runs) {
-        signature.add(run.kind);
-        signature.add(run.first);
-        signature.add(run.count);
-        signature.add(run.clipped);
-        signature.add(run.clip);
-    }
+    addRuns(signature, interface_.runs);
     signature.add(atlas_.generation());
     return signature.value();
 }
@@ -365,14 +370,7 @@ std::optional<PixelRect> Renderer::changedSinceLastBloom(glm::ivec2 size, int fi
     FrameSignature overlay;
     overlay.add(size);
     overlay.addAll(std::span<const ScreenVertex>(quadVertices_).subspan(static_cast<size_t>(firstInterfaceQuad) * 4));
-    overlay.add(interface_.runs.size());
-    for (const InterfaceRun& run : interface_.runs) {
-        overlay.add(run.kind);
-        overlay.add(run.first);
-        overlay.add(run.count);
-        overlay.add(run.clipped);
-        overlay.add(run.clip);
-    }
+    addRuns(overlay, interface_.runs);
     overlay.add(interface_.nearObjectsRun);
     for (const auto* shapes : {&frontShapes_, &interface_.shapes}) {
         overlay.add(shapes->size());
