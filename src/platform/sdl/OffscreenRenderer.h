@@ -34,9 +34,10 @@ public:
     bool render(Engine& engine, bool skipUnchanged = false);
     // Stage by stage timing of each render (see Renderer::timeStages); nullptr stops it.
     void timeStages(RenderStageTimes* into);
-    // See Renderer::forgetKeptPictures and Renderer::lastRoomPlan.
+    // See Renderer::forgetKeptPictures, lastRoomPlan and lastInterfaceFromLayer.
     void forgetKeptPictures() { renderer_->forgetKeptPictures(); }
     RoomLayer::Plan::Kind lastRoomPlan() const { return renderer_->lastRoomPlan(); }
+    bool lastInterfaceFromLayer() const { return renderer_->lastInterfaceFromLayer(); }
     // Blocks until the picture is finished (for timing).
     void finish();
     PixelImage readPixels() const;

@@ -87,7 +87,8 @@ int mostChannelDifference(const PixelImage& a, const PixelImage& b) {
 }
 
 TEST_F(FrameReuseTest, AMenuPanelLaidOverFromItsLayerLooksAsDrawnStraightAndNeverStale) {
-    // A dimming sheet over the whole screen and a card on it: enough fill for the interface to be kept as a layer.
+    // A dimming sheet over the whole screen (kept with the room) and a card on it with three bands over it: enough
+    // fill for the interface over the sheet to be kept as a layer.
     Node* menu = runner().scene().createNode("MenuCanvas");
     auto* canvas = menu->addComponent<Canvas>();
     canvas->sortOrder = 20;
@@ -95,17 +96,26 @@ TEST_F(FrameReuseTest, AMenuPanelLaidOverFromItsLayerLooksAsDrawnStraightAndNeve
     sheet->addComponent<RectTransform>()->fillParent();
     sheet->addComponent<Image>()->color = glm::vec4(0.0f, 0.0f, 0.1f, 0.6f);
     Node* card = sheet->createChild("Card");
-    card->addComponent<RectTransform>()->fillParent();
+    card->addComponent<RectTransform>()->setAnchors({0.1f, 0.1f}, {0.9f, 0.9f});
     auto* cardImage = card->addComponent<Image>();
     cardImage->color = glm::vec4(0.9f, 0.8f, 0.3f, 0.5f);
+    for (int band = 0; band < 3; ++band) {
+        Node* over = card->createChild("Band" + std::to_string(band));
+        over->addComponent<RectTransform>()->fillParent();
+        over->addComponent<Image>()->color = glm::vec4(0.2f * static_cast<float>(band), 0.3f, 0.6f, 0.15f);
+    }
     node("Steam").setActive(false);
     runner().step();
 
     const PixelImage straight = frame();  // first sight: drawn straight
+    EXPECT_FALSE(renderer().lastInterfaceFromLayer());
     const PixelImage intoLayer = frame();
+    EXPECT_TRUE(renderer().lastInterfaceFromLayer());
     const PixelImage fromLayer = frame();
-    EXPECT_LE(mostChannelDifference(straight, intoLayer), 1);
-    EXPECT_LE(mostChannelDifference(straight, fromLayer), 1);
+    EXPECT_TRUE(renderer().lastInterfaceFromLayer());
+    // Four see-through quads stacked in the layer: their roundings add up to two steps at most.
+    EXPECT_LE(mostChannelDifference(straight, intoLayer), 2);
+    EXPECT_LE(mostChannelDifference(straight, fromLayer), 2);
 
     const glm::vec2 middle = glm::vec2(kScreen) * 0.5f;
     cardImage->color = glm::vec4(0.1f, 0.7f, 0.9f, 0.5f);
@@ -162,6 +172,45 @@ TEST_P(RoomPatchTest, ARoomPatchedWhereItChangedLooksAsDrawnWhole) {
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutBloom, RoomPatchTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Bloom" : "Plain"; });
+
+TEST_F(FrameReuseTest, UnderAMenusSheetTheRoomIsPatchedWithTheSheetAndLooksAsDrawnWhole) {
+    // The sheet over the whole screen and what lies under it are kept with the room; the card over it is not.
+    Node* menu = runner().scene().createNode("MenuCanvas");
+    auto* canvas = menu->addComponent<Canvas>();
+    canvas->sortOrder = 20;
+    Node* sheet = menu->createChild("Sheet");
+    sheet->addComponent<RectTransform>()->fillParent();
+    sheet->addComponent<Image>()->color = glm::vec4(0.0f, 0.0f, 0.1f, 0.6f);
+    Node* card = menu->createChild("Card");
+    card->addComponent<RectTransform>()->setAnchors({0.6f, 0.2f}, {0.9f, 0.8f});
+    card->addComponent<Image>()->color = glm::vec4(0.9f, 0.8f, 0.3f, 0.9f);
+    node("Steam").setActive(false);  // its particles move every frame
+    Node& box = node("i_R__RedBox");
+    runner().step();
+    frame();
+    for (int step = 0; step < 4; ++step) {
+        box.setPosition(box.position() + glm::vec3(0.3f, 0.0f, 0.0f));
+        runner().step();
+        const PixelImage patched = frame();
+        EXPECT_EQ(renderer().lastRoomPlan(), RoomLayer::Plan::Kind::Patch) << "step " << step;
+        // Drawn whole, then once more so that the card comes from its layer again, as it did in the patched frame.
+        renderer().forgetKeptPictures();
+        frame();
+        EXPECT_EQ(mostChannelDifference(patched, frame()), 0) << "step " << step;
+    }
+    card->getComponent<Image>()->color = glm::vec4(0.1f, 0.7f, 0.9f, 0.9f);
+    runner().step();
+    frame();
+    EXPECT_EQ(renderer().lastRoomPlan(), RoomLayer::Plan::Kind::Keep) << "the card lies over the kept room";
+    sheet->getComponent<Image>()->color = glm::vec4(0.0f, 0.0f, 0.1f, 0.5f);
+    runner().step();
+    frame();
+    EXPECT_EQ(renderer().lastRoomPlan(), RoomLayer::Plan::Kind::Whole) << "the sheet is kept with the room";
+    box.setPosition(box.position() - glm::vec3(1.2f, 0.0f, 0.0f));
+    node("Steam").setActive(true);
+    runner().engine().destroy(menu);
+    runner().step();
+}
 
 TEST(RoomLayerTest, PlansWhatToDrawFromWhatChangedSinceTheKeptPicture) {
     const glm::ivec2 screen(100, 100);

@@ -8,9 +8,11 @@
 namespace bl {
 namespace {
 
-// Filling the interface's quads (rounded boxes, glyphs, icons) costs several times what laying a finished picture over
-// the same pixels costs: the layer pays once they fill their box about once.
-constexpr double kWorthFromOverdraw = 1.0;
+// On a software renderer each fill of the interface's box with its quads costs about what laying the finished picture
+// over it costs, and the frame that draws the layer pays a fill more and a picture the size of the screen. The layer
+// pays only where the quads fill their box three times over. (A menu's dimming sheet does not count: it is kept with
+// the room's picture.)
+constexpr double kWorthFromOverdraw = 3.0;
 
 constexpr const char* kFullScreen = R"(#version 300 es
 void main() {
@@ -98,6 +100,15 @@ bool InterfaceLayer::begin(glm::ivec2 size) {
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return true;
+}
+
+void InterfaceLayer::warmUp() {
+    std::string problem;
+    const auto scratch = RenderTarget::create({2, 2}, 0, false, problem);
+    if (!scratch || !begin({2, 2})) return;
+    composite(scratch->framebuffer(), {2, 2});
+    glFinish();
+    forget();
 }
 
 void InterfaceLayer::composite(GLuint target, glm::ivec2 size) {

@@ -1,9 +1,9 @@
-// The interface in front of the room kept as a picture of its own while it rests: a menu panel covers the screen with
-// layers of rounded boxes, glyphs and icons, and shaping them again every frame costs far more than laying one
-// finished picture over the room. The layer is used only where it pays (the interface's quads fill their box at least
-// once over) and only once the same interface has been drawn twice in a row, so an animated one is drawn as before.
+// The interface in front of the room kept as a picture of its own while it rests: an interface that stacks many layers
+// of rounded boxes, glyphs and icons costs more to shape again every frame than one finished picture laid over the
+// room. The layer is used only where it pays (the interface's quads fill their box three times over) and only once
+// the same interface has been drawn twice in a row, so an animated one is drawn as before.
 // The picture holds premultiplied colour, so laying it over the room gives what drawing straight onto it gives (to
-// one step of 8-bit rounding).
+// a step of 8-bit rounding, two where several see-through quads lie on one another).
 #pragma once
 
 #include <cstdint>
@@ -42,6 +42,9 @@ public:
     void composite(GLuint target, glm::ivec2 size);
     // The next plan draws directly (the layer's content is unknown).
     void forget() { held_.reset(), lastSeen_.reset(); }
+    // Makes the program and lays an empty layer over a scratch picture once, so that the first menu to rest on
+    // screen does not wait for a software renderer to build what laying it over needs.
+    void warmUp();
 
     // The share of the screen rectangle that quads cover, counting every layer of them: how often the interface
     // fills its own area. Exposed for tests.

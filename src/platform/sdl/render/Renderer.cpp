@@ -96,6 +96,7 @@ bool Renderer::setUp(std::string& error) {
     if (quads_ && !settings_.effectsAfterFirstFrame) post_ = PostEffects::create(error);
     if (!quads_ || (!post_ && !settings_.effectsAfterFirstFrame)) return false;
     interfaceLayer_ = std::make_unique<InterfaceLayer>();
+    if (!settings_.effectsAfterFirstFrame) warmUp();
     scene_ = RenderTarget::create({1, 1}, 0, true, error);
     if (scene_ && settings_.multisampling > 0) {
         multisampled_ = RenderTarget::create({1, 1}, settings_.multisampling, true, error);
@@ -133,6 +134,7 @@ bool Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool 
     if (!post_ && settings_.effectsAfterFirstFrame && drawnOnce_ && !effectsRefused_) {
         std::string problem;
         post_ = PostEffects::create(problem);
+        warmUp();
         effectsRefused_ = !post_;
         if (effectsRefused_) Log::error("The picture is drawn without its image effects: " + problem);
     }
@@ -172,6 +174,7 @@ bool Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool 
                               drawList_.effects.bloomIntensity > 0.0f;
     const bool post = effectsReady && PostEffects::wanted(drawList_.effects, glitch) && !bloomInPlace;
 
+    foldUnderLastSheet(size, !multisampling && frontShapes_.empty());
     const uint64_t signature = signatureOf(framebuffer, size, glitch);
     if (skipUnchanged && drawnSignature_ == signature) {
         clock.mark(&RenderStageTimes::prepare);
@@ -191,6 +194,7 @@ bool Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool 
     // cannot take a copy of the kept room picture, so it draws the room itself.
     if (drawTarget || !drawRoomThroughLayer(drawInto, size, firstInterfaceQuad, clock)) {
         lastRoomPlan_ = RoomLayer::Plan::Kind::Whole;
+        underRuns_ = interface_.backgroundRuns;
         drawBackdrop(drawInto, size, firstInterfaceQuad, !drawTarget);
         clock.mark(&RenderStageTimes::backdrop);
         glDepthMask(GL_TRUE);
@@ -311,6 +315,30 @@ void Renderer::clearAndDrawBackdrop(GLuint target, glm::ivec2 size, int firstInt
     keepInsideBound();
 }
 
+void Renderer::warmUp() {
+    warmUpPartialCopies();
+    interfaceLayer_->warmUp();
+}
+
+void Renderer::warmUpPartialCopies() {
+    // A software renderer builds programs for the first copy of part of a picture and the first clear of part of
+    // one; without this, the first patch of the kept room would wait for them.
+    std::string problem;
+    const auto from = RenderTarget::create({2, 2}, 0, false, problem);
+    const auto to = RenderTarget::create({2, 2}, 0, true, problem);
+    if (!from || !to) return;
+    blit(from->framebuffer(), to->framebuffer(), PixelRect{0, 0, 1, 1});
+    glBindFramebuffer(GL_FRAMEBUFFER, to->framebuffer());
+    glViewport(0, 0, 2, 2);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glFinish();
+}
+
 void Renderer::forgetKeptPictures() {
     drawnSignature_.reset();
     lastOverlay_.reset();
@@ -333,6 +361,7 @@ bool Renderer::drawRoomThroughLayer(GLuint target, glm::ivec2 size, int firstInt
         clock.mark(&RenderStageTimes::backdrop);
         glClear(GL_DEPTH_BUFFER_BIT);
         drawScene(glm::vec2(size));
+        drawInterface(glm::vec2(size), firstInterfaceQuad, interface_.backgroundRuns, underRuns_);
         bound_.reset();
     }
     glDisable(GL_SCISSOR_TEST);
@@ -352,14 +381,30 @@ std::vector<RoomLayer::Part> Renderer::roomParts(glm::ivec2 size) const {
         addShapes(fingerprint, std::span<const ShapeDraw>(&shape, 1));
         parts.push_back({fingerprint.value(), RoomLayer::areaOf(viewProjection, shape.world, glm::vec2(size))});
     }
-    // The particles are the first quads, four corners each.
-    for (size_t i = 0; i < drawList_.particles.size(); ++i) {
-        const auto corners = std::span<const ScreenVertex>(quadVertices_).subspan(i * 4, 4);
-        FrameSignature fingerprint;
-        fingerprint.addAll(corners);
-        glm::vec2 points[4];
-        for (int c = 0; c < 4; ++c) points[c] = glm::vec2(corners[c].position);
-        parts.push_back({fingerprint.value(), RoomLayer::areaAround(points, glm::vec2(size))});
+    // The particles are the first quads, four corners each; the interface under the last sheet follows them.
+    auto addQuads = [&](size_t first, size_t count) {
+        for (size_t i = first; i < first + count; ++i) {
+            const auto corners = std::span<const ScreenVertex>(quadVertices_).subspan(i * 4, 4);
+            FrameSignature fingerprint;
+            fingerprint.addAll(corners);
+            glm::vec2 points[4];
+            for (int c = 0; c < 4; ++c) points[c] = glm::vec2(corners[c].position);
+            parts.push_back({fingerprint.value(), RoomLayer::areaAround(points, glm::vec2(size))});
+        }
+    };
+    addQuads(0, drawList_.particles.size());
+    const size_t firstInterfaceQuad = drawList_.particles.size();
+    for (size_t i = interface_.backgroundRuns; i < underRuns_; ++i) {
+        const InterfaceRun& run = interface_.runs[i];
+        if (run.kind == InterfaceRun::Kind::Quads) {
+            addQuads(firstInterfaceQuad + run.first, run.count);
+            continue;
+        }
+        for (const ShapeDraw& shape : std::span<const ShapeDraw>(interface_.shapes).subspan(run.first, run.count)) {
+            FrameSignature fingerprint;
+            addShapes(fingerprint, std::span<const ShapeDraw>(&shape, 1));
+            parts.push_back({fingerprint.value(), RoomLayer::areaOf(viewProjection, shape.world, glm::vec2(size))});
+        }
     }
     return parts;
 }
@@ -369,8 +414,8 @@ std::optional<PixelRect> Renderer::changedSinceLastBloom(glm::ivec2 size, int fi
     // room was patched.
     FrameSignature overlay;
     overlay.add(size);
-    overlay.addAll(std::span<const ScreenVertex>(quadVertices_).subspan(static_cast<size_t>(firstInterfaceQuad) * 4));
-    addRuns(overlay, interface_.runs);
+    overlay.addAll(std::span<const ScreenVertex>(quadVertices_).subspan((firstInterfaceQuad + foldEndQuad_) * 4));
+    addRuns(overlay, std::span<const InterfaceRun>(interface_.runs).subspan(underRuns_));
     overlay.add(interface_.nearObjectsRun);
     for (const auto* shapes : {&frontShapes_, &interface_.shapes}) {
         overlay.add(shapes->size());
@@ -394,11 +439,61 @@ uint64_t Renderer::roomSignatureOf(glm::ivec2 size, int firstInterfaceQuad) cons
     signature.add(drawList_.view);
     signature.add(drawList_.projection);
     signature.add(pixelsPerUnit_);
+    for (size_t i = interface_.backgroundRuns; i < underRuns_; ++i) {
+        signature.add(interface_.runs[i].kind);
+        signature.add(interface_.runs[i].clipped);
+        signature.add(interface_.runs[i].clip);
+    }
     return signature.value();
 }
 
+void Renderer::foldUnderLastSheet(glm::ivec2 size, bool possible) {
+    underRuns_ = interface_.backgroundRuns;
+    foldEndQuad_ = 0;
+    for (size_t i = 0; i < interface_.backgroundRuns; ++i)
+        if (interface_.runs[i].kind == InterfaceRun::Kind::Quads)
+            foldEndQuad_ =
+                std::max(foldEndQuad_, static_cast<size_t>(interface_.runs[i].first + interface_.runs[i].count));
+    if (!possible) return;
+    // The last quad over the whole screen: a menu's dimming sheet, the start screen's veil. What lies under it
+    // rarely changes while it is up.
+    size_t foldRun = 0, foldQuad = 0;
+    bool found = false;
+    for (size_t r = interface_.backgroundRuns; r < interface_.runs.size(); ++r) {
+        const InterfaceRun& run = interface_.runs[r];
+        if (run.kind != InterfaceRun::Kind::Quads) continue;
+        for (int q = 0; q < run.count; ++q) {
+            const auto corners = std::span<const ScreenVertex>(interface_.vertices).subspan((run.first + q) * 4, 4);
+            glm::vec2 low(corners[0].position), high(low);
+            for (const ScreenVertex& corner : corners) {
+                low = glm::min(low, glm::vec2(corner.position));
+                high = glm::max(high, glm::vec2(corner.position));
+            }
+            // Within half a pixel: a canvas in front of the camera lands its corners a little off the edges.
+            if (low.x <= 0.5f && low.y <= 0.5f && high.x >= static_cast<float>(size.x) - 0.5f &&
+                high.y >= static_cast<float>(size.y) - 0.5f)
+                foldRun = r, foldQuad = static_cast<size_t>(q) + 1, found = true;
+        }
+    }
+    if (!found) return;
+    InterfaceRun& run = interface_.runs[foldRun];
+    if (foldQuad < static_cast<size_t>(run.count)) {
+        // The run goes on over the sheet: split it there, both halves clipped alike.
+        InterfaceRun rest = run;
+        rest.first += static_cast<int>(foldQuad);
+        rest.count -= static_cast<int>(foldQuad);
+        run.count = static_cast<int>(foldQuad);
+        interface_.runs.insert(interface_.runs.begin() + static_cast<std::ptrdiff_t>(foldRun) + 1, rest);
+        if (interface_.nearObjectsRun != InterfaceFrame::kAfterAllRuns && interface_.nearObjectsRun > foldRun)
+            ++interface_.nearObjectsRun;
+    }
+    underRuns_ = foldRun + 1;
+    const InterfaceRun& folded = interface_.runs[foldRun];
+    foldEndQuad_ = static_cast<size_t>(folded.first + folded.count);
+}
+
 void Renderer::drawInterfaceThroughLayer(GLuint target, glm::ivec2 size, int firstInterfaceQuad) {
-    const size_t firstRun = interface_.backgroundRuns, endRun = interface_.runs.size();
+    const size_t firstRun = underRuns_, endRun = interface_.runs.size();
     size_t firstQuad = interface_.vertices.size() / 4, endQuad = 0;
     bool hasShapes = false;
     FrameSignature signature;

@@ -66,6 +66,8 @@ public:
     void forgetKeptPictures();
     // How the last render drew the room from its kept picture (for tests).
     RoomLayer::Plan::Kind lastRoomPlan() const { return lastRoomPlan_; }
+    // Whether the last render laid the interface over from its kept layer (for tests).
+    bool lastInterfaceFromLayer() const { return interfaceFromLayer_; }
     // While set, each render waits for the GPU after every stage and writes the stages' times there.
     void timeStages(RenderStageTimes* into) { stageTimes_ = into; }
     // What framebuffer holds now.
@@ -96,6 +98,13 @@ private:
     bool drawRoomThroughLayer(GLuint target, glm::ivec2 size, int firstInterfaceQuad, StageClock& clock);
     std::vector<RoomLayer::Part> roomParts(glm::ivec2 size) const;
     uint64_t roomSignatureOf(glm::ivec2 size, int firstInterfaceQuad) const;
+    // Where possible, takes the interface under its last quad over the whole screen into the kept room picture:
+    // sets underRuns_ (splitting the run that goes on over it) and foldEndQuad_.
+    void foldUnderLastSheet(glm::ivec2 size, bool possible);
+    // Has a software renderer build, before they are first wanted, the programs that patching the kept room and
+    // laying a resting menu over it need (built with the image effects: after the first frame in the window).
+    void warmUp();
+    void warmUpPartialCopies();
     // Where this frame's picture differs from the last one the bloom was added onto: the room's patch while all
     // over it stayed the same, else nothing (anywhere).
     std::optional<PixelRect> changedSinceLastBloom(glm::ivec2 size, int firstInterfaceQuad);
@@ -118,6 +127,8 @@ private:
     RoomLayer::Plan::Kind lastRoomPlan_ = RoomLayer::Plan::Kind::Whole;
     PixelRect lastRoomPatch_;
     std::optional<uint64_t> lastOverlay_;
+    // This frame's interface runs before underRuns_ are drawn with the room, and its quads before foldEndQuad_.
+    size_t underRuns_ = 0, foldEndQuad_ = 0;
     bool interfaceFromLayer_ = false;  // this frame's interface was laid over from its kept layer
     // While the kept room picture is patched: the only pixels drawn.
     std::optional<PixelRect> bound_;
