@@ -96,7 +96,7 @@ bool Renderer::setUp(std::string& error) {
     if (quads_ && !settings_.effectsAfterFirstFrame) post_ = PostEffects::create(error);
     if (!quads_ || (!post_ && !settings_.effectsAfterFirstFrame)) return false;
     interfaceLayer_ = std::make_unique<InterfaceLayer>();
-    if (!settings_.effectsAfterFirstFrame) warmUp();
+    if (!settings_.effectsAfterFirstFrame) warmUp(std::nullopt);
     scene_ = RenderTarget::create({1, 1}, 0, true, error);
     if (scene_ && settings_.multisampling > 0) {
         multisampled_ = RenderTarget::create({1, 1}, settings_.multisampling, true, error);
@@ -134,7 +134,7 @@ bool Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool 
     if (!post_ && settings_.effectsAfterFirstFrame && drawnOnce_ && !effectsRefused_) {
         std::string problem;
         post_ = PostEffects::create(problem);
-        warmUp();
+        warmUp(framebuffer);
         effectsRefused_ = !post_;
         if (effectsRefused_) Log::error("The picture is drawn without its image effects: " + problem);
     }
@@ -174,7 +174,10 @@ bool Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool 
                               drawList_.effects.bloomIntensity > 0.0f;
     const bool post = effectsReady && PostEffects::wanted(drawList_.effects, glitch) && !bloomInPlace;
 
-    foldUnderLastSheet(size, !multisampling && frontShapes_.empty());
+    // The window's first picture is drawn straight: keeping the room costs a copy into the window's framebuffer,
+    // whose program a software renderer would build first.
+    const bool keepRoom = drawnOnce_ || !settings_.effectsAfterFirstFrame;
+    foldUnderLastSheet(size, keepRoom && !multisampling && frontShapes_.empty());
     const uint64_t signature = signatureOf(framebuffer, size, glitch);
     if (skipUnchanged && drawnSignature_ == signature) {
         clock.mark(&RenderStageTimes::prepare);
@@ -192,7 +195,7 @@ bool Renderer::render(Engine& engine, GLuint framebuffer, glm::ivec2 size, bool 
     quads_->upload(quadVertices_, atlas_);
     // The backdrop canvas lies behind the room, the rest of the interface in front of it. A multisampled target
     // cannot take a copy of the kept room picture, so it draws the room itself.
-    if (drawTarget || !drawRoomThroughLayer(drawInto, size, firstInterfaceQuad, clock)) {
+    if (drawTarget || !keepRoom || !drawRoomThroughLayer(drawInto, size, firstInterfaceQuad, clock)) {
         lastRoomPlan_ = RoomLayer::Plan::Kind::Whole;
         underRuns_ = interface_.backgroundRuns;
         drawBackdrop(drawInto, size, firstInterfaceQuad, !drawTarget);
@@ -315,9 +318,18 @@ void Renderer::clearAndDrawBackdrop(GLuint target, glm::ivec2 size, int firstInt
     keepInsideBound();
 }
 
-void Renderer::warmUp() {
+void Renderer::warmUp(std::optional<GLuint> framebuffer) {
     warmUpPartialCopies();
     interfaceLayer_->warmUp();
+    // The kept room's copy into the window's framebuffer, which may hold its colours in another order. One pixel
+    // of the frame about to be drawn over.
+    std::string problem;
+    const auto from = RenderTarget::create({1, 1}, 0, false, problem);
+    if (framebuffer && from) {
+        blit(from->framebuffer(), *framebuffer, PixelRect{0, 0, 1, 1});
+        glFinish();
+        drawnSignature_.reset();  // the pixel is drawn over even when nothing else changed
+    }
 }
 
 void Renderer::warmUpPartialCopies() {
