@@ -86,15 +86,24 @@ int mostChannelDifference(const PixelImage& a, const PixelImage& b) {
     return most;
 }
 
+// A menu's canvas over the room's interface, and the dimming sheet over the whole screen at its bottom.
+Node* addMenuCanvas(HeadlessRunner& runner) {
+    Node* menu = runner.scene().createNode("MenuCanvas");
+    menu->addComponent<Canvas>()->sortOrder = 20;
+    return menu;
+}
+Node* addSheet(Node& menu) {
+    Node* sheet = menu.createChild("Sheet");
+    sheet->addComponent<RectTransform>()->fillParent();
+    sheet->addComponent<Image>()->color = glm::vec4(0.0f, 0.0f, 0.1f, 0.6f);
+    return sheet;
+}
+
 TEST_F(FrameReuseTest, AMenuPanelLaidOverFromItsLayerLooksAsDrawnStraightAndNeverStale) {
     // A dimming sheet over the whole screen (kept with the room) and a card on it with three bands over it: enough
     // fill for the interface over the sheet to be kept as a layer.
-    Node* menu = runner().scene().createNode("MenuCanvas");
-    auto* canvas = menu->addComponent<Canvas>();
-    canvas->sortOrder = 20;
-    Node* sheet = menu->createChild("Sheet");
-    sheet->addComponent<RectTransform>()->fillParent();
-    sheet->addComponent<Image>()->color = glm::vec4(0.0f, 0.0f, 0.1f, 0.6f);
+    Node* menu = addMenuCanvas(runner());
+    Node* sheet = addSheet(*menu);
     Node* card = sheet->createChild("Card");
     card->addComponent<RectTransform>()->setAnchors({0.1f, 0.1f}, {0.9f, 0.9f});
     auto* cardImage = card->addComponent<Image>();
@@ -175,12 +184,8 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutBloom, RoomPatchTest, ::testing::Bool(),
 
 TEST_F(FrameReuseTest, UnderAMenusSheetTheRoomIsPatchedWithTheSheetAndLooksAsDrawnWhole) {
     // The sheet over the whole screen and what lies under it are kept with the room; the card over it is not.
-    Node* menu = runner().scene().createNode("MenuCanvas");
-    auto* canvas = menu->addComponent<Canvas>();
-    canvas->sortOrder = 20;
-    Node* sheet = menu->createChild("Sheet");
-    sheet->addComponent<RectTransform>()->fillParent();
-    sheet->addComponent<Image>()->color = glm::vec4(0.0f, 0.0f, 0.1f, 0.6f);
+    Node* menu = addMenuCanvas(runner());
+    Node* sheet = addSheet(*menu);
     Node* card = menu->createChild("Card");
     card->addComponent<RectTransform>()->setAnchors({0.6f, 0.2f}, {0.9f, 0.8f});
     card->addComponent<Image>()->color = glm::vec4(0.9f, 0.8f, 0.3f, 0.9f);
