@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "platform/sdl/render/FullScreenTriangle.h"
 
 namespace bl {
 namespace {
@@ -13,13 +14,6 @@ namespace {
 // pays only where the quads fill their box three times over. (A menu's dimming sheet does not count: it is kept with
 // the room's picture.)
 constexpr double kWorthFromOverdraw = 3.0;
-
-constexpr const char* kFullScreen = R"(#version 300 es
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
 
 constexpr const char* kLayOver = R"(#version 300 es
 precision mediump float;
@@ -31,7 +25,7 @@ void main() { fragColor = texelFetch(uLayer, ivec2(gl_FragCoord.xy), 0); }
 }  // namespace
 
 bool InterfaceLayer::setUp(std::string& error) {
-    program_ = ShaderProgram::build("interface layer", kFullScreen, kLayOver, error);
+    program_ = ShaderProgram::build("interface layer", kFullScreenTriangle, kLayOver, error);
     if (!program_) return false;
     program_->use();
     glUniform1i(program_->uniform("uLayer"), 0);

@@ -1,6 +1,7 @@
 #include "platform/sdl/render/PostEffects.h"
 
 #include <algorithm>
+#include "platform/sdl/render/FullScreenTriangle.h"
 
 namespace bl {
 namespace {
@@ -10,16 +11,6 @@ constexpr float kBlurSpreads[] = {1.0f, 2.5f};
 // its bilinear read reaches into.
 constexpr int kBlurReach = 14;
 static_assert(kBlurReach >= (1.0f + 2.5f) * 3.2307692f + 2.0f);
-
-// One triangle covering the screen, without vertex buffers.
-constexpr const char* kFullScreen = R"(#version 300 es
-out vec2 vUv;
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUv = p;
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
 
 // Quarter size in one step: four bilinear taps cover a 4 × 4 block; a soft knee keeps the edge gentle.
 constexpr const char* kBright = R"(#version 300 es
@@ -122,15 +113,16 @@ std::unique_ptr<PostEffects> PostEffects::create(std::string& error) {
 }
 
 bool PostEffects::setUp(std::string& error) {
-    bright_ = ShaderProgram::build("bloom threshold", kFullScreen, kBright, error);
+    bright_ = ShaderProgram::build("bloom threshold", kFullScreenTriangle, kBright, error);
     const std::string fromHalf =
         std::string("#version 300 es\n#define FROM_HALF\n") + (kBright + std::string_view(kBright).find('\n') + 1);
-    if (bright_) brightFromHalf_ = ShaderProgram::build("bloom threshold from half size", kFullScreen, fromHalf, error);
+    if (bright_)
+        brightFromHalf_ = ShaderProgram::build("bloom threshold from half size", kFullScreenTriangle, fromHalf, error);
     if (!brightFromHalf_) return false;
-    if (bright_) blur_ = ShaderProgram::build("bloom blur", kFullScreen, kBlur, error);
-    if (blur_) composite_ = ShaderProgram::build("image effects", kFullScreen, kComposite, error);
-    if (composite_) bloomComposite_ = ShaderProgram::build("bloom", kFullScreen, kBloomComposite, error);
-    if (bloomComposite_) addBloom_ = ShaderProgram::build("bloom glow", kFullScreen, kAddBloom, error);
+    if (bright_) blur_ = ShaderProgram::build("bloom blur", kFullScreenTriangle, kBlur, error);
+    if (blur_) composite_ = ShaderProgram::build("image effects", kFullScreenTriangle, kComposite, error);
+    if (composite_) bloomComposite_ = ShaderProgram::build("bloom", kFullScreenTriangle, kBloomComposite, error);
+    if (bloomComposite_) addBloom_ = ShaderProgram::build("bloom glow", kFullScreenTriangle, kAddBloom, error);
     if (!addBloom_) return false;
     for (const auto* program : {bright_.get(), brightFromHalf_.get(), blur_.get(), addBloom_.get()}) {
         program->use();
