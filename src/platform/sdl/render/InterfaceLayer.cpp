@@ -96,15 +96,6 @@ bool InterfaceLayer::begin(glm::ivec2 size) {
     return true;
 }
 
-void InterfaceLayer::warmUp() {
-    std::string problem;
-    const auto scratch = RenderTarget::create({2, 2}, 0, false, problem);
-    if (!scratch || !begin({2, 2})) return;
-    composite(scratch->framebuffer(), {2, 2});
-    glFinish();
-    forget();
-}
-
 void InterfaceLayer::composite(GLuint target, glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.x, size.y);

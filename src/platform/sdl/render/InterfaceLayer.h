@@ -42,9 +42,6 @@ public:
     void composite(GLuint target, glm::ivec2 size);
     // The next plan draws directly (the layer's content is unknown).
     void forget() { held_.reset(), lastSeen_.reset(); }
-    // Makes the program and lays an empty layer over a scratch picture once, so that the first menu to rest on
-    // screen does not wait for a software renderer to build what laying it over needs.
-    void warmUp();
 
     // The share of the screen rectangle that quads cover, counting every layer of them: how often the interface
     // fills its own area. Exposed for tests.

@@ -1,6 +1,7 @@
 #include "platform/sdl/render/PostEffects.h"
 
 #include <algorithm>
+
 #include "platform/sdl/render/FullScreenTriangle.h"
 
 namespace bl {

@@ -320,12 +320,11 @@ void Renderer::clearAndDrawBackdrop(GLuint target, glm::ivec2 size, int firstInt
 
 void Renderer::warmUp(std::optional<GLuint> framebuffer) {
     warmUpPartialCopies();
-    interfaceLayer_->warmUp();
+    if (!framebuffer) return;
     // The kept room's copy into the window's framebuffer, which may hold its colours in another order. One pixel
     // of the frame about to be drawn over.
     std::string problem;
-    const auto from = RenderTarget::create({1, 1}, 0, false, problem);
-    if (framebuffer && from) {
+    if (const auto from = RenderTarget::create({1, 1}, 0, false, problem)) {
         blit(from->framebuffer(), *framebuffer, PixelRect{0, 0, 1, 1});
         glFinish();
         drawnSignature_.reset();  // the pixel is drawn over even when nothing else changed
@@ -388,11 +387,14 @@ std::vector<RoomLayer::Part> Renderer::roomParts(glm::ivec2 size) const {
     std::vector<RoomLayer::Part> parts;
     parts.reserve(roomShapes_.size() + drawList_.particles.size());
     const glm::mat4 viewProjection = drawList_.projection * drawList_.view;
-    for (const ShapeDraw& shape : roomShapes_) {
-        FrameSignature fingerprint;
-        addShapes(fingerprint, std::span<const ShapeDraw>(&shape, 1));
-        parts.push_back({fingerprint.value(), RoomLayer::areaOf(viewProjection, shape.world, glm::vec2(size))});
-    }
+    auto addShapeParts = [&](std::span<const ShapeDraw> shapes) {
+        for (const ShapeDraw& shape : shapes) {
+            FrameSignature fingerprint;
+            addShapes(fingerprint, std::span<const ShapeDraw>(&shape, 1));
+            parts.push_back({fingerprint.value(), RoomLayer::areaOf(viewProjection, shape.world, glm::vec2(size))});
+        }
+    };
+    addShapeParts(roomShapes_);
     // The particles are the first quads, four corners each; the interface under the last sheet follows them.
     auto addQuads = [&](size_t first, size_t count) {
         for (size_t i = first; i < first + count; ++i) {
@@ -412,11 +414,7 @@ std::vector<RoomLayer::Part> Renderer::roomParts(glm::ivec2 size) const {
             addQuads(firstInterfaceQuad + run.first, run.count);
             continue;
         }
-        for (const ShapeDraw& shape : std::span<const ShapeDraw>(interface_.shapes).subspan(run.first, run.count)) {
-            FrameSignature fingerprint;
-            addShapes(fingerprint, std::span<const ShapeDraw>(&shape, 1));
-            parts.push_back({fingerprint.value(), RoomLayer::areaOf(viewProjection, shape.world, glm::vec2(size))});
-        }
+        addShapeParts(std::span<const ShapeDraw>(interface_.shapes).subspan(run.first, run.count));
     }
     return parts;
 }

@@ -101,9 +101,8 @@ private:
     // Where possible, takes the interface under its last quad over the whole screen into the kept room picture:
     // sets underRuns_ (splitting the run that goes on over it) and foldEndQuad_.
     void foldUnderLastSheet(glm::ivec2 size, bool possible);
-    // Has a software renderer build, before they are first wanted, the programs that patching the kept room and
-    // laying a resting menu over it need (built with the image effects: after the first frame in the window), and
-    // the copy into framebuffer when known.
+    // Has a software renderer build, before they are first wanted, the programs that patching the kept room needs
+    // (built with the image effects: after the first frame in the window), and the copy into framebuffer when known.
     void warmUp(std::optional<GLuint> framebuffer);
     void warmUpPartialCopies();
     // Where this frame's picture differs from the last one the bloom was added onto: the room's patch while all
